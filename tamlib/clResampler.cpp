@@ -1,0 +1,230 @@
+#include "clResampler.h"
+
+#include "clImage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <new>
+#include <numbers>
+#include <vector>
+
+namespace clResampler {
+
+namespace {
+
+constexpr int kWeightBits = 14;
+constexpr std::int32_t kWeightOne = 1 << kWeightBits;
+
+double Sinc(double x)
+{
+    if (x == 0.0)
+        return 1.0;
+    x *= std::numbers::pi;
+    return std::sin(x) / x;
+}
+
+double Mitchell(double x)
+{
+    constexpr double b = 1.0 / 3.0;
+    constexpr double c = 1.0 / 3.0;
+    x = std::fabs(x);
+    const double xx = x * x;
+    if (x < 1.0)
+        return ((12.0 - 9.0 * b - 6.0 * c) * xx * x + (-18.0 + 12.0 * b + 6.0 * c) * xx + (6.0 - 2.0 * b)) / 6.0;
+    if (x < 2.0)
+        return ((-b - 6.0 * c) * xx * x + (6.0 * b + 30.0 * c) * xx + (-12.0 * b - 48.0 * c) * x + (8.0 * b + 24.0 * c)) /
+               6.0;
+    return 0.0;
+}
+
+// The contributions of the source pixels to one destination pixel.
+struct Contributions {
+    std::vector<std::int32_t> first; // per destination pixel: index of its first entry
+    std::vector<std::int32_t> source;
+    std::vector<std::int32_t> weight;
+};
+
+int Mirror(int index, int length)
+{
+    if (index < 0)
+        index = -index;
+    else if (index >= length)
+        index = 2 * length - index - 1;
+    // A filter wider than the picture reaches past the mirrored copy too; the edge pixel
+    // stands in for everything beyond.
+    return std::clamp(index, 0, length - 1);
+}
+
+// Appends one destination pixel's weights, rounded so that they sum to exactly kWeightOne.
+void AddPixel(Contributions &list, const std::vector<int> &indices, const std::vector<double> &weights)
+{
+    list.first.push_back(static_cast<std::int32_t>(list.source.size()));
+    double total = 0.0;
+    for (double w : weights)
+        total += w;
+    if (std::fabs(total) < 1e-9) {
+        // Only a degenerate filter placement gets here: take the nearest source pixel.
+        list.source.push_back(indices[indices.size() / 2]);
+        list.weight.push_back(kWeightOne);
+        return;
+    }
+    std::int32_t sum = 0;
+    std::size_t largest = list.weight.size();
+    for (std::size_t i = 0; i < indices.size(); ++i) {
+        const auto w = static_cast<std::int32_t>(std::lround(weights[i] / total * kWeightOne));
+        if (w == 0)
+            continue;
+        if (largest == list.weight.size() || w > list.weight[largest])
+            largest = list.weight.size();
+        list.source.push_back(indices[i]);
+        list.weight.push_back(w);
+        sum += w;
+    }
+    if (largest == list.weight.size()) {
+        list.source.push_back(indices[indices.size() / 2]);
+        list.weight.push_back(kWeightOne);
+        return;
+    }
+    list.weight[largest] += kWeightOne - sum;
+}
+
+Contributions BuildContributions(int sourceLength, int targetLength, int filter)
+{
+    Contributions list;
+    const double scale = static_cast<double>(targetLength) / sourceLength;
+    const double support = Support(filter);
+    // Shrinking widens the filter by 1 / scale so that every source pixel is heard.
+    const double stretch = scale < 1.0 ? 1.0 / scale : 1.0;
+    const double width = support * stretch;
+    std::vector<int> indices;
+    std::vector<double> weights;
+    list.first.reserve(static_cast<std::size_t>(targetLength) + 1);
+    for (int i = 0; i < targetLength; ++i) {
+        const double center = i / scale;
+        const int left = static_cast<int>(std::ceil(center - width));
+        const int right = static_cast<int>(std::floor(center + width));
+        indices.clear();
+        weights.clear();
+        for (int j = left; j <= right; ++j) {
+            indices.push_back(Mirror(j, sourceLength));
+            weights.push_back(Kernel(filter, (center - j) / stretch) / stretch);
+        }
+        AddPixel(list, indices, weights);
+    }
+    list.first.push_back(static_cast<std::int32_t>(list.source.size()));
+    return list;
+}
+
+inline std::uint8_t ToChannel(std::int32_t accumulated)
+{
+    const std::int32_t value = accumulated >> kWeightBits; // rounds toward minus infinity
+    return static_cast<std::uint8_t>(std::clamp(value, 0, 255));
+}
+
+void ResampleRows(const clImage &source, clImage &target, const Contributions &columns)
+{
+    for (int y = 0; y < source.Height(); ++y) {
+        const clPixel *in = source.Row(y);
+        clPixel *out = target.Row(y);
+        for (int x = 0; x < target.Width(); ++x) {
+            std::int32_t b = 0, g = 0, r = 0, a = 0;
+            for (std::int32_t k = columns.first[x]; k < columns.first[x + 1]; ++k) {
+                const clPixel p = in[columns.source[k]];
+                const std::int32_t w = columns.weight[k];
+                b += p.b * w;
+                g += p.g * w;
+                r += p.r * w;
+                a += p.a * w;
+            }
+            out[x] = clPixel{ToChannel(b), ToChannel(g), ToChannel(r), ToChannel(a)};
+        }
+    }
+}
+
+void ResampleColumns(const clImage &source, clImage &target, const Contributions &rows)
+{
+    const int channels = target.Width() * 4;
+    std::vector<std::int32_t> sums(static_cast<std::size_t>(channels));
+    for (int y = 0; y < target.Height(); ++y) {
+        std::fill(sums.begin(), sums.end(), 0);
+        for (std::int32_t k = rows.first[y]; k < rows.first[y + 1]; ++k) {
+            const auto *in = reinterpret_cast<const std::uint8_t *>(source.Row(rows.source[k]));
+            const std::int32_t w = rows.weight[k];
+            for (int i = 0; i < channels; ++i)
+                sums[static_cast<std::size_t>(i)] += in[i] * w;
+        }
+        auto *out = reinterpret_cast<std::uint8_t *>(target.Row(y));
+        for (int i = 0; i < channels; ++i)
+            out[i] = ToChannel(sums[static_cast<std::size_t>(i)]);
+    }
+}
+
+} // namespace
+
+double Kernel(int filter, double x)
+{
+    const double t = std::fabs(x);
+    switch (filter) {
+    case clImage::kFilterBox:
+        return (x > -0.5 && x <= 0.5) ? 1.0 : 0.0;
+    case clImage::kFilterTriangle:
+        return t < 1.0 ? 1.0 - t : 0.0;
+    case clImage::kFilterBell:
+        if (t < 0.5)
+            return 0.75 - t * t;
+        if (t < 1.5)
+            return 0.5 * (t - 1.5) * (t - 1.5);
+        return 0.0;
+    case clImage::kFilterBSpline:
+        if (t < 1.0)
+            return 0.5 * t * t * t - t * t + 2.0 / 3.0;
+        if (t < 2.0)
+            return (2.0 - t) * (2.0 - t) * (2.0 - t) / 6.0;
+        return 0.0;
+    case clImage::kFilterHermite:
+        return t < 1.0 ? (2.0 * t - 3.0) * t * t + 1.0 : 0.0;
+    case clImage::kFilterMitchell:
+        return Mitchell(x);
+    default:
+        return t < 3.0 ? Sinc(x) * Sinc(x / 3.0) : 0.0;
+    }
+}
+
+double Support(int filter)
+{
+    switch (filter) {
+    case clImage::kFilterBox:
+        return 0.5;
+    case clImage::kFilterTriangle:
+    case clImage::kFilterHermite:
+        return 1.0;
+    case clImage::kFilterBell:
+        return 1.5;
+    case clImage::kFilterBSpline:
+    case clImage::kFilterMitchell:
+        return 2.0;
+    default:
+        return 3.0;
+    }
+}
+
+bool Resample(const clImage &source, clImage &destination, int filter)
+{
+    if (source.IsEmpty() || destination.IsEmpty())
+        return false;
+    try {
+        const Contributions columns = BuildContributions(source.Width(), destination.Width(), filter);
+        const Contributions rows = BuildContributions(source.Height(), destination.Height(), filter);
+        clImage between;
+        if (!between.Create(destination.Width(), source.Height()))
+            return false;
+        ResampleRows(source, between, columns);
+        ResampleColumns(between, destination, rows);
+        return true;
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
+}
+
+} // namespace clResampler
