@@ -1,0 +1,55 @@
+#include "kreHeadless.h"
+
+void kreHeadlessTableView::SetLayoutSize(int columns, int rows)
+{
+    if (columns > 0 && rows > 0) {
+        m_columns = columns;
+        m_rows = rows;
+    }
+}
+
+void kreHeadlessSound::Play(kreSound sound)
+{
+    const int slot = static_cast<int>(sound);
+    if (slot < 0 || slot >= kSoundCount)
+        return;
+    ++m_counts[slot];
+    m_last = sound;
+}
+
+void kreHeadlessSound::Reset()
+{
+    m_counts.fill(0);
+    m_last = kreSound::Startup;
+}
+
+void kreHeadlessSession::SetStatusText(int part, const char *text)
+{
+    if (part >= 0 && part < kStatusParts)
+        m_status[part] = text != nullptr ? text : "";
+}
+
+const std::string &kreHeadlessSession::StatusText(int part) const
+{
+    static const std::string empty;
+    return part >= 0 && part < kStatusParts ? m_status[part] : empty;
+}
+
+// The shared stand-ins only ever collect counts nobody reads, so sharing them is harmless.
+kreTableView &kreNullTableView()
+{
+    static kreHeadlessTableView view;
+    return view;
+}
+
+kreSoundSink &kreNullSound()
+{
+    static kreHeadlessSound sound;
+    return sound;
+}
+
+kreSessionHost &kreNullSession()
+{
+    static kreHeadlessSession session;
+    return session;
+}

@@ -1,0 +1,84 @@
+#pragma once
+// Stand-ins for the window: a table view that paints nothing, a sound sink that plays nothing
+// and a session host without a window. They keep just enough of what they were told for the
+// command-line player to print and for tests to check.
+
+#include "kreSessionHost.h"
+#include "kreSoundSink.h"
+#include "kreTableView.h"
+
+#include <array>
+#include <string>
+
+class kreHeadlessTableView : public kreTableView {
+public:
+    void SetLayoutSize(int columns, int rows) override;
+    void SuspendDrawing(bool suspend) override { m_suspended = suspend; }
+    void ShowPile(const krePile &) override { ++m_paints; }
+    void HidePile(const krePile &) override {}
+    void RefreshCard(const kreCard &) override { ++m_paints; }
+    void MoveCards(const krePile &, int, bool animate) override { m_animations += animate ? 1 : 0; }
+    void ShowKeyLabels(bool show) override { m_keyLabels = show; }
+    void Repaint() override { ++m_paints; }
+
+    int Columns() const { return m_columns; }
+    int Rows() const { return m_rows; }
+    bool IsSuspended() const { return m_suspended; }
+    bool AreKeyLabelsShown() const { return m_keyLabels; }
+    int Paints() const { return m_paints; }
+    int Animations() const { return m_animations; }
+
+private:
+    int m_columns = 0;
+    int m_rows = 0;
+    bool m_suspended = false;
+    bool m_keyLabels = true;
+    int m_paints = 0;
+    int m_animations = 0;
+};
+
+class kreHeadlessSound : public kreSoundSink {
+public:
+    void Play(kreSound sound) override;
+
+    int Count(kreSound sound) const { return m_counts[static_cast<int>(sound)]; }
+    // The sound played last; Startup before any.
+    kreSound Last() const { return m_last; }
+    void Reset();
+
+private:
+    std::array<int, kSoundCount> m_counts = {};
+    kreSound m_last = kreSound::Startup;
+};
+
+class kreHeadlessSession : public kreSessionHost {
+public:
+    static constexpr int kStatusParts = 8;
+
+    void SetStatusText(int part, const char *text) override;
+    void EnableCommand(int, bool) override {}
+    void CheckCommand(int, bool) override {}
+    // Answers what SetAnswer set (yes by default).
+    bool Ask(const char *, const char *) override { return m_answer; }
+    // The clock does not tick by itself: it holds what it was set to.
+    void StartClock() override { m_clockRunning = true; }
+    void StopClock() override { m_clockRunning = false; }
+    bool IsClockRunning() const override { return m_clockRunning; }
+    int ClockTenths() const override { return m_tenths; }
+    void SetClockTenths(int tenths) override { m_tenths = tenths; }
+
+    void SetAnswer(bool yes) { m_answer = yes; }
+    // The text of a status part; empty for parts never written and out of range.
+    const std::string &StatusText(int part) const;
+
+private:
+    std::array<std::string, kStatusParts> m_status;
+    bool m_answer = true;
+    bool m_clockRunning = false;
+    int m_tenths = 0;
+};
+
+// Process-wide stand-ins that a game uses until it is given real ones.
+kreTableView &kreNullTableView();
+kreSoundSink &kreNullSound();
+kreSessionHost &kreNullSession();

@@ -1,0 +1,30 @@
+#pragma once
+// A running game: the bottom of the game class chain, where the keyword-driven behaviour of the
+// definition (deal methods, actions, pairing, goals, autoplay, game-specific legality) lives.
+// Games differ only by their definitions, never by subclasses of this class.
+//
+// A game is made from a GAME element: the catalogue sets the document's cursor on the element
+// it remembered; the command-line player and the tests can read a game from a file directly.
+
+#include "kreSolitaireTemplate.h"
+
+class kreSolitaireGame : public kreSolitaireTemplate {
+public:
+    // A game with nothing read yet: no piles, default settings.
+    kreSolitaireGame();
+    // Reads the GAME element at the document's cursor; throws clError with the context of the
+    // refused step (LoadDefinition is the form that answers false instead).
+    explicit kreSolitaireGame(clXMLDocument &document);
+    ~kreSolitaireGame() override;
+
+    // Reads the game named name (in any case), or the index-th game, from a definition file
+    // (compressed or plain). False when the file cannot be read, has no such game, or the game
+    // is refused; LoadError() then names the failing step ("clXMLDocument::Load",
+    // "kreSolitaireGame::SelectGame", "kreSolitaireTemplate::SetPile", ...).
+    bool LoadFromFile(const char *path, const char *name);
+    bool LoadFromFile(const char *path, int index);
+
+private:
+    template <typename Select>
+    bool LoadSelected(const char *path, Select &&select);
+};
