@@ -13,6 +13,15 @@ constexpr int kDiamonds = 2;
 constexpr int kHearts = 3;
 constexpr int kSpades = 4;
 
+// The deck variants this file tells apart, by their CARDS "type" codes.
+constexpr int kOneSuit = 1;
+constexpr int kTwoSuits = 2;
+constexpr int kPiquet = 4;
+constexpr int kEuchre = 5;
+constexpr int kNoKings = 6;
+constexpr int kNoKingsQueens = 7;
+constexpr int kAmazons = 8;
+
 // The FreeCell deal numbers its cards rank-major: ace of clubs, ace of diamonds, ace of
 // hearts, ace of spades, two of clubs ...
 int CodeOfFreeCellIndex(int index)
@@ -49,13 +58,13 @@ bool DealFreeCell(std::int32_t gameNumber, std::span<int> codes)
     return true;
 }
 
-int VariantSuit(DeckVariant variant, bool freecellShuffle, int suit)
+int VariantSuit(int deckVariant, bool freecellShuffle, int suit)
 {
     if (suit < kClubs || suit > kSpades)
         return suit;
-    if (variant == DeckVariant::OneSuit)
+    if (deckVariant == kOneSuit)
         return kSpades;
-    if (variant != DeckVariant::TwoSuits)
+    if (deckVariant != kTwoSuits)
         return suit;
     // With the FreeCell deal each suit folds onto the suit of its own colour; otherwise onto
     // the suit of the other colour.
@@ -73,19 +82,19 @@ int VariantSuit(DeckVariant variant, bool freecellShuffle, int suit)
     return suit;
 }
 
-bool IsRemovedRank(DeckVariant variant, int rank)
+bool IsRemovedRank(int deckVariant, int rank)
 {
     const bool lowCards = rank >= 2 && rank <= 6;
-    switch (variant) {
-    case DeckVariant::Piquet:
+    switch (deckVariant) {
+    case kPiquet:
         return lowCards;
-    case DeckVariant::Euchre:
+    case kEuchre:
         return rank >= 2 && rank <= 8;
-    case DeckVariant::NoKings:
+    case kNoKings:
         return rank == 13;
-    case DeckVariant::NoKingsQueens:
+    case kNoKingsQueens:
         return rank == 12 || rank == 13;
-    case DeckVariant::Amazons:
+    case kAmazons:
         return lowCards || rank == 13;
     default:
         return false;

@@ -22,8 +22,6 @@ constexpr std::int32_t kLastFreeCellGame = 10000000;
 constexpr int kPasses = 10;
 constexpr int kFreeCellCards = 52;
 
-enum class DeckVariant { Standard, OneSuit, TwoSuits, Chinese, Piquet, Euchre, NoKings, NoKingsQueens, Amazons };
-
 // The position a draw from NextReal picks among count positions. The state 2^31 - 1 would scale
 // to exactly count; it is held to the last position.
 int PickPosition(double real, int count);
@@ -65,11 +63,14 @@ void ShuffleStandard(kreRandom &random, std::int32_t gameNumber, std::span<T> va
 // number above kLastFreeCellGame.
 bool DealFreeCell(std::int32_t gameNumber, std::span<int> codes);
 
+// The deck variant is the CARDS "type" code (kreDeckVariant): 0 standard, 1 onesuit,
+// 2 twosuits, 3 chinese, 4 piquet, 5 euchre, 6 nokings, 7 nokingsqueens, 8 amazons.
+
 // The suit a card of the given suit takes in the deck variant (1 clubs, 2 diamonds, 3 hearts,
 // 4 spades; anything else, a joker's 0, is kept).
-int VariantSuit(DeckVariant variant, bool freecellShuffle, int suit);
+int VariantSuit(int deckVariant, bool freecellShuffle, int suit);
 
 // Whether the short deck of the variant leaves out cards of the rank (1 ace to 13 king).
-bool IsRemovedRank(DeckVariant variant, int rank);
+bool IsRemovedRank(int deckVariant, int rank);
 
 } // namespace kreShuffle

@@ -17,7 +17,8 @@
 
 namespace {
 
-using kreShuffle::DeckVariant;
+// Deck variants by their CARDS "type" codes.
+enum DeckVariant : int { kStandard, kOneSuit, kTwoSuits, kChinese, kPiquet, kEuchre, kNoKings, kNoKingsQueens, kAmazons };
 
 std::string CardName(int code)
 {
@@ -270,9 +271,9 @@ TEST(kreShuffleTest, VariantSuits)
         bool freecell;
         int clubs, diamonds, hearts, spades;
     };
-    for (const Case c : {Case{DeckVariant::Standard, false, 1, 2, 3, 4}, Case{DeckVariant::Chinese, true, 1, 2, 3, 4},
-                         Case{DeckVariant::OneSuit, false, 4, 4, 4, 4}, Case{DeckVariant::OneSuit, true, 4, 4, 4, 4},
-                         Case{DeckVariant::TwoSuits, true, 4, 3, 3, 4}, Case{DeckVariant::TwoSuits, false, 3, 4, 3, 4}}) {
+    for (const Case c : {Case{kStandard, false, 1, 2, 3, 4}, Case{kChinese, true, 1, 2, 3, 4},
+                         Case{kOneSuit, false, 4, 4, 4, 4}, Case{kOneSuit, true, 4, 4, 4, 4},
+                         Case{kTwoSuits, true, 4, 3, 3, 4}, Case{kTwoSuits, false, 3, 4, 3, 4}}) {
         EXPECT_EQ((std::vector<int>{kreShuffle::VariantSuit(c.variant, c.freecell, 1),
                                     kreShuffle::VariantSuit(c.variant, c.freecell, 2),
                                     kreShuffle::VariantSuit(c.variant, c.freecell, 3),
@@ -280,7 +281,7 @@ TEST(kreShuffleTest, VariantSuits)
                   (std::vector<int>{c.clubs, c.diamonds, c.hearts, c.spades}))
             << static_cast<int>(c.variant) << ' ' << c.freecell;
     }
-    EXPECT_EQ(kreShuffle::VariantSuit(DeckVariant::OneSuit, false, 0), 0);
+    EXPECT_EQ(kreShuffle::VariantSuit(kOneSuit, false, 0), 0);
 }
 
 TEST(kreShuffleTest, ShortDecksKeepTheirCards)
@@ -290,10 +291,10 @@ TEST(kreShuffleTest, ShortDecksKeepTheirCards)
         int cards;
         std::string ranks;
     };
-    for (const Case &c : {Case{DeckVariant::Standard, 52, "A23456789TJQK"}, Case{DeckVariant::Piquet, 32, "A789TJQK"},
-                          Case{DeckVariant::Euchre, 24, "A9TJQK"}, Case{DeckVariant::NoKings, 48, "A23456789TJQ"},
-                          Case{DeckVariant::NoKingsQueens, 44, "A23456789TJ"},
-                          Case{DeckVariant::Amazons, 28, "A789TJQ"}}) {
+    for (const Case &c : {Case{kStandard, 52, "A23456789TJQK"}, Case{kPiquet, 32, "A789TJQK"},
+                          Case{kEuchre, 24, "A9TJQK"}, Case{kNoKings, 48, "A23456789TJQ"},
+                          Case{kNoKingsQueens, 44, "A23456789TJ"},
+                          Case{kAmazons, 28, "A789TJQ"}}) {
         std::string kept;
         int cards = 0;
         for (int code = 0; code < 52; ++code) {
