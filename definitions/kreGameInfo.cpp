@@ -1,5 +1,7 @@
 #include "kreGameInfo.h"
 
+#include "clXMLDocument.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -72,7 +74,114 @@ int ReadDecimalIndex(const char *value)
     return static_cast<int>(number);
 }
 
+kreBackgroundKind BackgroundKindOf(const char *type)
+{
+    if (type == nullptr)
+        return kreBackgroundKind::Default;
+    if (EqualsIgnoringCase(type, "solid"))
+        return kreBackgroundKind::Solid;
+    if (EqualsIgnoringCase(type, "fade"))
+        return kreBackgroundKind::Fade;
+    if (EqualsIgnoringCase(type, "tile"))
+        return kreBackgroundKind::Tile;
+    if (EqualsIgnoringCase(type, "stretch"))
+        return kreBackgroundKind::Stretch;
+    return kreBackgroundKind::Default;
+}
+
+const char *TextOr(const char *text, const char *fallback)
+{
+    return text != nullptr ? text : fallback;
+}
+
 } // namespace
+
+bool kreGameInfo::Read(clXMLDocument &document, bool custom)
+{
+    *this = kreGameInfo();
+    const char *name = document.GetAttribute("name");
+    if (name == nullptr)
+        return false;
+    m_document = &document;
+    m_element = document.GetCursor();
+    m_custom = custom;
+    m_name = name;
+    // Statistics, logs and saved games are kept under the file name, so a "base" that would
+    // put them in another folder is replaced by the name-derived one.
+    const char *base = document.GetAttribute("base");
+    m_fileName = (base != nullptr && IsSafeFileName(base)) ? std::string(base) : FileNameOf(m_name);
+    int code = 0;
+    document.GetDecimalInteger("code", code);
+    m_code = static_cast<std::uint32_t>(code);
+    document.GetBoolean("new", m_new);
+    ReadHelp(document);
+    ReadLayout(document);
+    ReadCards(document);
+    ReadBackground(document);
+    return true;
+}
+
+clXMLDocument *kreGameInfo::SelectDefinition() const
+{
+    if (m_document == nullptr)
+        return nullptr;
+    m_document->SetCursor(m_element);
+    return m_document;
+}
+
+// Each section reader enters its child of the GAME element and climbs back out, so the next one
+// starts from the GAME element again.
+void kreGameInfo::ReadHelp(clXMLDocument &document)
+{
+    if (!document.FindElement("HELP"))
+        return;
+    m_helpId = kDefaultHelpId;
+    document.GetDecimalInteger("id", m_helpId);
+    m_icon = IconIndex(document.GetAttribute("icon"));
+    m_category = TextOr(document.GetAttribute("type"), CategoryOf(m_icon));
+    document.GetBoolean("popular", m_popular);
+    document.Parent();
+}
+
+void kreGameInfo::ReadLayout(clXMLDocument &document)
+{
+    if (!document.FindElement("LAYOUT"))
+        return;
+    document.GetInteger("width", m_layoutWidth);
+    document.GetInteger("height", m_layoutHeight);
+    document.Parent();
+}
+
+void kreGameInfo::ReadCards(clXMLDocument &document)
+{
+    if (!document.FindElement("CARDS"))
+        return;
+    document.GetInteger("decks", m_decks);
+    document.Parent();
+}
+
+void kreGameInfo::ReadBackground(clXMLDocument &document)
+{
+    if (!document.FindElement("BACKGROUND"))
+        return;
+    m_backgroundKind = BackgroundKindOf(document.GetAttribute("type"));
+    switch (m_backgroundKind) {
+    case kreBackgroundKind::Solid:
+    case kreBackgroundKind::Fade: {
+        int colour = m_backgroundKind == kreBackgroundKind::Solid ? kSolidColour : kFadeColour;
+        document.GetInteger("color", colour);
+        m_backgroundColour = static_cast<std::uint32_t>(colour);
+        break;
+    }
+    case kreBackgroundKind::Tile:
+    case kreBackgroundKind::Stretch:
+        m_backgroundImage = TextOr(document.GetAttribute("image"), kDefaultImage);
+        break;
+    case kreBackgroundKind::Default:
+        break;
+    }
+    document.Parent();
+}
 
 int kreGameInfo::IconIndex(const char *value)
 {

@@ -90,5 +90,5 @@ private:
     std::uint32_t m_backgroundColour = 0;
     std::string m_backgroundImage;
     clXMLDocument *m_document = nullptr;
-    clXMLNode *m_element = nullptr;
+    const clXMLNode *m_element = nullptr;
 };
