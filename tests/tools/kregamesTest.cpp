@@ -1,12 +1,28 @@
-// quillon-kregames, run as the build runs it: sources in, one compressed BRINDLE document out.
+// quillon-kregames, run as the build runs it: sources in, one compressed BRINDLE document out;
+// and the shipped vorta.kregames it builds, read by the catalogue and the engine.
+#include "clXMLDocument.h"
+#include "clXMLNode.h"
+#include "kreCatalogue.h"
+#include "kreDefinitionFile.h"
+#include "kreGameInfo.h"
+#include "kreGameNames.h"
+#include "kreKeywords.h"
+#include "kreSolitaireGame.h"
+#include "kreTable.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 #include <zlib.h>
 
@@ -156,24 +172,251 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenSource{"missing.xml", "cannot be read"}),
     [](const auto &testInfo) { return std::regex_replace(testInfo.param.file, std::regex("[^A-Za-z]"), ""); });
 
-// The shipped file is built with the programs: every game of the order file, Klondike, FreeCell
-// and Spider among them, under their fixed numbers.
-TEST(KregamesShipped, HoldsEveryGameOfTheOrderFile)
-{
-    const std::string document = Inflate(ReadFile(QUILLON_BUILD_DIR "/bin/vorta.kregames"));
-    ASSERT_EQ(document.rfind("<BRINDLE>\n", 0), 0u);
-    std::ifstream order(QUILLON_TEST_DATA "/../../data/games/order.txt");
-    std::size_t listed = 0;
-    for (std::string line; std::getline(order, line);) {
-        line = line.substr(0, line.find('#'));
-        listed += line.find_first_not_of(" \t\r") != std::string::npos;
+// The shipped file, as the build made it, and the games it lists.
+class ShippedGamesTest : public ::testing::Test {
+protected:
+    static constexpr const char *kFile = QUILLON_BUILD_DIR "/bin/vorta.kregames";
+    // Medium cards are 90 by 120 pixels; every table must fit 1260 by 600 pixels with them.
+    static constexpr int kMediumWidth = 90;
+    static constexpr int kMediumHeight = 120;
+    static constexpr int kMaxWidth = 14;
+    static constexpr int kMaxHeight = 5;
+
+    static std::size_t ListedGames()
+    {
+        std::ifstream order(QUILLON_TEST_DATA "/../../data/games/order.txt");
+        std::size_t listed = 0;
+        for (std::string line; std::getline(order, line);) {
+            line = line.substr(0, line.find('#'));
+            listed += line.find_first_not_of(" \t\r") != std::string::npos;
+        }
+        return listed;
     }
-    const std::regex game("<GAME ");
-    const auto games = std::distance(std::sregex_iterator(document.begin(), document.end(), game), std::sregex_iterator());
-    EXPECT_EQ(static_cast<std::size_t>(games), listed);
-    for (const char *header : {"<GAME name=\"Klondike\" code=\"1\"", "<GAME name=\"FreeCell\" code=\"11\"",
-                               "<GAME name=\"Spider\" code=\"22\""})
-        EXPECT_NE(document.find(header), std::string::npos) << header;
+};
+
+TEST_F(ShippedGamesTest, TheCatalogueOffersEveryListedGameUnderItsNumber)
+{
+    kreCatalogue catalogue;
+    ASSERT_TRUE(catalogue.Load(kFile, nullptr)) << catalogue.LastError();
+    EXPECT_EQ(static_cast<std::size_t>(catalogue.Count()), ListedGames());
+    for (const char *name : {"Klondike", "FreeCell", "Spider"})
+        EXPECT_NE(catalogue.Find(name), nullptr) << name;
+    std::map<int, int> gamesPerIcon;
+    for (int i = 0; i < catalogue.Count(); ++i) {
+        const kreGameInfo &game = *catalogue.Entry(i);
+        SCOPED_TRACE(game.Name());
+        const char *tableName = kreGameNames::NameOf(game.Code());
+        ASSERT_NE(tableName, nullptr);
+        EXPECT_EQ(game.Name(), tableName);
+        EXPECT_EQ(game.HelpId(), 2000 + static_cast<int>(game.Code()));
+        EXPECT_GE(game.Icon(), 0);
+        EXPECT_LT(game.Icon(), kreGameInfo::kIconCount);
+        EXPECT_FALSE(game.Category().empty());
+        EXPECT_GE(game.LayoutWidth(), 1);
+        EXPECT_LE(game.LayoutWidth(), kMaxWidth);
+        EXPECT_GE(game.LayoutHeight(), 1);
+        EXPECT_LE(game.LayoutHeight(), kMaxHeight);
+        ++gamesPerIcon[game.Icon()];
+    }
+    // Every family with a picture of its own has at least two games, but for the few the
+    // language can express only one of.
+    for (const char *family : {"Castle", "Golf", "Addition", "Pyramid", "FreeCell", "Klondike", "Fan", "Yukon",
+                               "Spider", "Matching", "Gaps", "Canfield", "Thieves", "One", "Two"})
+        EXPECT_GE(gamesPerIcon[kreGameInfo::IconIndex(family)], 2) << family;
+}
+
+// Every game is read by the engine, and every pile lies on the table at the Medium card size.
+TEST_F(ShippedGamesTest, EveryGameLoadsAndFitsItsTable)
+{
+    kreCatalogue catalogue;
+    ASSERT_TRUE(catalogue.Load(kFile, nullptr)) << catalogue.LastError();
+    for (int i = 0; i < catalogue.Count(); ++i) {
+        const kreGameInfo &info = *catalogue.Entry(i);
+        SCOPED_TRACE(info.Name());
+        kreSolitaireGame game;
+        ASSERT_TRUE(game.LoadFromFile(kFile, i)) << game.LoadError();
+        const kreTable &table = game.Table();
+        ASSERT_GT(table.Count(), 0);
+        for (int p = 0; p < table.Count(); ++p) {
+            const krePile &pile = *table.At(p);
+            const double right = pile.base.x + 1.0 + static_cast<double>(pile.base.xoff) / kMediumWidth;
+            const double bottom = pile.base.y + 1.0 + static_cast<double>(pile.base.yoff) / kMediumHeight;
+            EXPECT_TRUE(pile.placed) << "pile " << p;
+            EXPECT_GE(pile.base.x + static_cast<double>(pile.base.xoff) / kMediumWidth, 0.0) << "pile " << p;
+            EXPECT_GE(pile.base.y + static_cast<double>(pile.base.yoff) / kMediumHeight, 0.0) << "pile " << p;
+            EXPECT_LE(right, info.LayoutWidth()) << "pile " << p;
+            EXPECT_LE(bottom, info.LayoutHeight()) << "pile " << p;
+        }
+    }
+}
+
+// The reader quietly ignores an element or attribute it does not know and turns an unknown
+// keyword into its default, so a slip in a source would change a game without a word. Every
+// name and keyword of the shipped games must be one of the language's.
+class DefinitionLint {
+public:
+    static constexpr int kText = -1;    // any text
+    static constexpr int kNumber = -2;  // a decimal number
+    static constexpr int kBoolean = -3; // "true" or "false"
+    static constexpr int kIcon = -4;    // one of the twenty icon names
+    static constexpr int kSymbol = -5;  // a symbol word or a rank keyword
+
+    void Check(const clXMLNode &game, const std::string &gameName) { Walk(game, "BRINDLE", gameName); }
+    const std::vector<std::string> &Faults() const { return m_faults; }
+
+private:
+    struct ElementRule {
+        std::vector<std::string> parents;
+        std::map<std::string, int> attributes;
+    };
+
+    static int K(kreKeywordTable table) { return static_cast<int>(table); }
+
+    const std::map<std::string, ElementRule> &Rules()
+    {
+        using T = kreKeywordTable;
+        static const std::vector<std::string> groups = {"STOCK", "FOUNDATION", "TABLEAU", "RESERVE", "WASTE", "SYMBOL"};
+        static const std::map<std::string, int> move = {{"type", K(T::BuildType)}, {"sequence", K(T::Sequence)},
+                                                        {"pattern", K(T::Pattern)}, {"step", kNumber},
+                                                        {"max", kNumber},           {"min", kNumber}};
+        static const std::map<std::string, int> filter = {{"default", kBoolean}, {"stock", kText},
+                                                          {"foundation", kText}, {"tableau", kText},
+                                                          {"reserve", kText},    {"waste", kText}};
+        static const std::map<std::string, int> quick = {{"quick", K(T::Action)}, {"empty", K(T::Action)}};
+        static const std::map<std::string, ElementRule> rules = {
+            {"GAME", {{"BRINDLE"}, {{"name", kText}, {"base", kText}, {"code", kNumber}, {"new", kBoolean}}}},
+            {"HELP", {{"GAME"}, {{"id", kNumber}, {"icon", kIcon}, {"type", kText}, {"popular", kBoolean}}}},
+            {"CARDS", {{"GAME"}, {{"decks", kNumber}, {"type", K(T::DeckVariant)}, {"shuffle", K(T::Shuffle)}}}},
+            {"BACKGROUND", {{"GAME"}, {{"type", K(T::Background)}, {"color", kText}, {"image", kText}}}},
+            {"GOAL", {{"GAME"}, {{"object", K(T::GoalObject)}, {"scoring", K(T::Scoring)}}}},
+            {"LAYOUT", {{"GAME"}, {{"width", kNumber}, {"height", kNumber}}}},
+            {"DEAL", {{"GAME"}, {{"swap", kBoolean}, {"method", K(T::DealMethod)}}}},
+            {"RULES", {{"GAME"}, {}}},
+            {"LAYOUT/group", {{"LAYOUT"}, {{"count", kNumber}}}},
+            {"PILE", {groups, {{"size", kNumber}, {"base", K(T::Rank)}, {"suit", K(T::Suit)},
+                               {"terminus", K(T::Rank)}, {"face", K(T::PileFace)}, {"symbol", kSymbol}}}},
+            {"START", {groups, {{"type", K(T::StartType)}, {"count", kNumber}, {"rank", K(T::Rank)},
+                                {"suit", K(T::Suit)}, {"face", K(T::StartFace)}}}},
+            {"BUILD", {groups, move}},
+            {"MOVE", {groups, move}},
+            {"SOURCE", {groups, filter}},
+            {"TARGET", {groups, filter}},
+            {"FILL", {groups, filter}},
+            {"SHORTCUT", {groups, {{"type", K(T::ShortcutType)}, {"key", kNumber}, {"keys", kText},
+                                   {"columns", kNumber}, {"rows", kNumber}, {"persistent", kBoolean}}}},
+            {"HINT", {groups, {{"card", kText}, {"space", kText}}}},
+            {"POSITION", {groups, {{"x", kNumber}, {"y", kNumber}, {"xoff", kNumber}, {"yoff", kNumber},
+                                   {"gap", kNumber}, {"space", kNumber}, {"type", K(T::PositionType)},
+                                   {"rotated", K(T::Rotation)}}}},
+            {"SPREAD", {groups, {{"type", K(T::SpreadType)}, {"dx", kNumber}, {"dy", kNumber}, {"dxo", kNumber},
+                                 {"dyo", kNumber}, {"range", kNumber}, {"shield", kNumber}}}},
+            {"ACTION", {{"RULES"}, {}}},
+            {"ACTION/STOCK", {{"ACTION"}, {{"quick", K(T::Action)}, {"empty", K(T::Action)},
+                                           {"cards", kNumber}, {"limit", kNumber}}}},
+            {"ACTION/FOUNDATION", {{"ACTION"}, quick}},
+            {"ACTION/TABLEAU", {{"ACTION"}, quick}},
+            {"ACTION/RESERVE", {{"ACTION"}, quick}},
+            {"ACTION/WASTE", {{"ACTION"}, quick}},
+            {"ACTION/SYMBOL", {{"ACTION"}, {{"action", K(T::Action)}, {"limit", kNumber}}}},
+            {"AUTOPLAY", {{"RULES"}, {{"type", K(T::AutoPlay)}}}},
+            {"FORCE", {{"RULES"}, {{"action", K(T::Force)}}}},
+            {"UPDATE", {{"RULES"}, {{"type", K(T::Update)}}}},
+            {"FIND", {{"RULES"}, {{"type", K(T::Find)}}}},
+            {"LEGALITY", {{"RULES"}, {{"type", K(T::Legality)}}}},
+            {"KLUDGE", {{"RULES"}, {{"type", K(T::Kludge)}}}},
+        };
+        return rules;
+    }
+
+    static std::string RuleKey(const std::string &parent, const std::string &name)
+    {
+        if (parent == "LAYOUT")
+            return "LAYOUT/group";
+        if (parent == "ACTION")
+            return "ACTION/" + name;
+        return name;
+    }
+
+    bool IsValid(int kind, const char *value) const
+    {
+        int code = 0;
+        switch (kind) {
+        case kText:
+            return true;
+        case kNumber:
+            return std::regex_match(value, std::regex("-?[0-9]+(\\.[0-9]+)?"));
+        case kBoolean:
+            return std::strcmp(value, "true") == 0 || std::strcmp(value, "false") == 0;
+        case kIcon:
+            return kreGameInfo::IconIndex(value) != kreGameInfo::kDefaultIcon ||
+                   kreKeywords::EqualNoCase(value, "default");
+        case kSymbol:
+            return kreKeywords::Find(kreKeywordTable::PileSymbol, value, code) ||
+                   kreKeywords::Find(kreKeywordTable::Rank, value, code);
+        default:
+            return kreKeywords::Find(static_cast<kreKeywordTable>(kind), value, code);
+        }
+    }
+
+    void Walk(const clXMLNode &node, const std::string &parent, const std::string &gameName)
+    {
+        const std::string name = node.Name();
+        const std::string key = RuleKey(parent, name);
+        const auto rule = Rules().find(key);
+        const std::string where = gameName + ": <" + name + "> in <" + parent + ">";
+        if (rule == Rules().end() || (name != "STOCK" && name != "FOUNDATION" && name != "TABLEAU" &&
+                                      name != "RESERVE" && name != "WASTE" && name != "SYMBOL" &&
+                                      parent == "LAYOUT")) {
+            m_faults.push_back(where + " is not part of the language");
+            return;
+        }
+        const auto &parents = rule->second.parents;
+        if (std::find(parents.begin(), parents.end(), parent) == parents.end())
+            m_faults.push_back(where + " is out of place");
+        for (int i = 0; i < node.AttributeCount(); ++i) {
+            const clXMLAttribute &attribute = *node.Attribute(i);
+            const auto known = rule->second.attributes.find(attribute.Name());
+            const char *value = attribute.Value() != nullptr ? attribute.Value() : "";
+            if (known == rule->second.attributes.end())
+                m_faults.push_back(where + ": unknown attribute \"" + attribute.Name() + "\"");
+            else if (!IsValid(known->second, value))
+                m_faults.push_back(where + ": \"" + attribute.Name() + "\" has the unknown value \"" + value + "\"");
+            else if ((known->second >= 0 || known->second == kIcon || known->second == kSymbol) &&
+                     std::string(value) != Lowered(value))
+                m_faults.push_back(where + ": keyword \"" + value + "\" is not written in lower case");
+        }
+        for (int i = 0; i < node.ChildCount(); ++i) {
+            const clXMLNode &child = *node.Child(i);
+            if (child.Type() == clXMLNodeType::Element)
+                Walk(child, name, gameName);
+        }
+    }
+
+    static std::string Lowered(std::string text)
+    {
+        for (char &c : text)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    }
+
+    std::vector<std::string> m_faults;
+};
+
+TEST_F(ShippedGamesTest, EveryNameAndKeywordIsOfTheLanguage)
+{
+    clXMLDocument document;
+    ASSERT_TRUE(kreDefinitionFile::Open(document, kFile));
+    const int count = kreDefinitionFile::CountGames(document);
+    ASSERT_GT(count, 0);
+    DefinitionLint lint;
+    for (int i = 0; i < count; ++i) {
+        ASSERT_TRUE(kreDefinitionFile::SelectGame(document, i));
+        const char *name = document.GetAttribute("name");
+        lint.Check(*document.GetCursor(), name != nullptr ? name : "?");
+        document.Parent();
+    }
+    for (const std::string &fault : lint.Faults())
+        ADD_FAILURE() << fault;
 }
 
 } // namespace
