@@ -137,6 +137,32 @@ TEST_F(KregamesTest, AWrongCommandLineShowsTheUsage)
     EXPECT_EQ(WEXITSTATUS(status), 2);
 }
 
+// The example game of the README, built as the README tells a player to, is offered after the
+// shipped games and starts.
+TEST_F(KregamesTest, TheReadmeExampleBecomesAPlayableCustomGame)
+{
+    const std::string readme = ReadFile(QUILLON_TEST_DATA "/../../README.md");
+    const std::size_t section = readme.find("## Writing your own games");
+    ASSERT_NE(section, std::string::npos);
+    const std::size_t begin = readme.find("```xml\n", section);
+    ASSERT_NE(begin, std::string::npos);
+    const std::size_t end = readme.find("```", begin + 7);
+    ASSERT_NE(end, std::string::npos);
+    const fs::path folder = m_folder / "my-games";
+    fs::create_directory(folder);
+    WriteFile(folder / "sevenpiles.xml", readme.substr(begin + 7, end - begin - 7));
+    ASSERT_EQ(Run("custom", folder), 0) << m_errors;
+
+    kreCatalogue catalogue;
+    ASSERT_TRUE(catalogue.Load(QUILLON_BUILD_DIR "/bin/vorta.kregames", m_out.string().c_str())) << catalogue.LastError();
+    const kreGameInfo *game = catalogue.Find("Seven Piles");
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(game->IsCustom());
+    EXPECT_EQ(game, catalogue.Entry(catalogue.Count() - 1));
+    kreSolitaireGame engine;
+    EXPECT_TRUE(engine.LoadFromFile(m_out.string().c_str(), "Seven Piles")) << engine.LoadError();
+}
+
 struct BrokenSource {
     const char *file;
     const char *message;
