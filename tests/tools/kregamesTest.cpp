@@ -247,7 +247,7 @@ TEST_F(ShippedGamesTest, TheCatalogueOffersEveryListedGameUnderItsNumber)
     // Every family with a picture of its own has at least two games, but for the few the
     // language can express only one of.
     for (const char *family : {"Castle", "Golf", "Addition", "Pyramid", "FreeCell", "Klondike", "Fan", "Yukon",
-                               "Spider", "Matching", "Gaps", "Canfield", "Thieves", "One", "Two"})
+                               "Spider", "Matching", "Gaps", "Canfield", "Thieves", "Default", "One", "Two"})
         EXPECT_GE(gamesPerIcon[kreGameInfo::IconIndex(family)], 2) << family;
 }
 
