@@ -6,6 +6,7 @@
 // A game is made from a GAME element: the catalogue sets the document's cursor on the element
 // it remembered; the command-line player and the tests can read a game from a file directly.
 
+#include "kreDealer.h"
 #include "kreSolitaireTemplate.h"
 
 class kreSolitaireGame : public kreSolitaireTemplate {
@@ -24,7 +25,20 @@ public:
     bool LoadFromFile(const char *path, const char *name);
     bool LoadFromFile(const char *path, int index);
 
+    // The deal (kreDeal.cpp). CreateDeck also sizes the hidden dealing pile.
+    bool CreateDeck() override;
+    void ShuffleDeck() override;
+    void DealCards() override;
+    const kreDealer &Dealer() const { return m_dealer; }
+
 private:
+    void ApplySuitVariants();
+    bool DealNumberedFreeCell();
+    void ShuffleStandard();
+    bool CanDealMove(const kreLocation &from, const kreLocation &to);
+
+    kreDealer m_dealer{m_table, m_deck, m_settings};
+
     template <typename Select>
     bool LoadSelected(const char *path, Select &&select);
 };

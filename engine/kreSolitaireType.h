@@ -11,6 +11,7 @@
 #include "kreDeck.h"
 #include "kreGame.h"
 #include "kreMove.h"
+#include "kreRandom.h"
 
 #include <cstdint>
 
@@ -63,6 +64,15 @@ public:
     kreSoundSink &Sound() const { return *m_sound; }
     kreSessionHost &Host() const { return *m_host; }
 
+    // Seeds the generator with the game number and shuffles, deals and updates the piles: the
+    // table of that number. The session plays the shuffle sound and runs the clock around it;
+    // a rebuild calls it with drawing suspended. False for a number below 1 or without a deck.
+    bool DealGame(std::int32_t gameNumber);
+    // The game's random generator: every deal, pile shuffle and new game number comes from
+    // it. Each game screen owns its own; since every sequence starts at a Seed, a number deals
+    // the same in every screen and every program run.
+    kreRandom &Random() { return m_random; }
+
     const kreDeck &Deck() const { return m_deck; }
     kreDeck &Deck() { return m_deck; }
     // The current game number: 1 to 2147483647, 0 before the first deal.
@@ -76,6 +86,7 @@ protected:
     void SetLoadError(const char *context) { m_loadError = context != nullptr ? context : ""; }
 
     kreDeck m_deck;
+    kreRandom m_random;
 
 private:
     kreTableView *m_view;
