@@ -1,0 +1,157 @@
+#include "CardSetTestSupport.h"
+#include "kreCardSetInfo.h"
+#include "kreCardSetList.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace cardtest;
+
+class CardSetInfoTest : public CardFolderTest {};
+
+TEST_F(CardSetInfoTest, ReadsNameLevelAndSizesWithoutDecoding)
+{
+    SetSpec spec;
+    spec.faces = {{7, 9}, {4, 5}};
+    spec.backs = {{8, 10}};
+    spec.description = "Cards\\Fancy Deck";
+    spec.level = 3;
+    Write("set.cards", MakeSet(spec));
+
+    kreCardSetInfo info;
+    ASSERT_TRUE(info.Read("set.cards")) << info.LastError();
+    EXPECT_EQ(info.Path(), "set.cards");
+    EXPECT_EQ(info.Name(), "Fancy Deck");
+    EXPECT_EQ(info.Level(), 3);
+    EXPECT_EQ(info.CardSizes(), (std::vector<kreCardSize>{{7, 9}, {4, 5}}));
+    EXPECT_EQ(info.BackSizes(), (std::vector<kreCardSize>{{8, 10}}));
+    EXPECT_TRUE(info.SymbolSizes().empty());
+}
+
+TEST_F(CardSetInfoTest, WithoutADescriptionTheFileNameIsTheName)
+{
+    SetSpec spec;
+    spec.faces = {{4, 5}};
+    Write("decks/plain.cards", MakeSet(spec));
+    kreCardSetInfo info;
+    ASSERT_TRUE(info.Read("decks/plain.cards"));
+    EXPECT_EQ(info.Name(), "plain.cards");
+    EXPECT_EQ(info.Level(), 0);
+}
+
+TEST_F(CardSetInfoTest, ALongDescriptionIsCutToAShortName)
+{
+    SetSpec spec;
+    spec.description = std::string(200, 'x');
+    Write("long.cards", MakeSet(spec));
+    kreCardSetInfo info;
+    ASSERT_TRUE(info.Read("long.cards"));
+    EXPECT_EQ(info.Name(), std::string(kreCardSetInfo::kMaxName, 'x'));
+}
+
+TEST_F(CardSetInfoTest, BitmapsAreNotDecoded)
+{
+    // A sheet whose bitmap is rubbish still lists: only N, W and H are read.
+    Write("rubbish.cards", Package({{kreCardSetInfo::kChunkCard, RawSheet(56, 4, 5, {}, {'n', 'o', 'p', 'e'})}}));
+    kreCardSetInfo info;
+    ASSERT_TRUE(info.Read("rubbish.cards"));
+    EXPECT_EQ(info.CardSizes(), (std::vector<kreCardSize>{{4, 5}}));
+}
+
+struct UnreadableCase {
+    const char *name;
+    std::vector<std::uint8_t> file;
+    const char *error;
+};
+
+class UnreadableInfoTest : public CardFolderTest, public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadableInfoTest, IsLeftOut)
+{
+    Write("bad.cards", GetParam().file);
+    kreCardSetInfo info;
+    EXPECT_FALSE(info.Read("bad.cards"));
+    EXPECT_STREQ(info.LastError(), GetParam().error);
+    EXPECT_TRUE(info.CardSizes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnreadableInfoTest,
+    ::testing::Values(
+        UnreadableCase{"NotAPackage", {'D', 'R', 'A', 'C', 0, 0, 0, 0}, "clPackage::Open"},
+        UnreadableCase{"SheetHeaderCutShort", Package({{kreCardSetInfo::kChunkBack, {1, 0, 0, 0, 4, 0, 0, 0}}}), "clChunk::ReadNumber"},
+        UnreadableCase{"LevelCutShort", Package({{kreCardSetInfo::kChunkLevel, {1, 0}}}), "clChunk::ReadNumber"},
+        UnreadableCase{"SizeOutOfBounds", Package({{kreCardSetInfo::kChunkSymbol, RawSheet(1, 0x7FFFFFFF, 0x7FFFFFFF, {}, {})}}),
+                       "kreCardSetInfo::Read"}),
+    [](const ::testing::TestParamInfo<UnreadableCase> &param) { return std::string(param.param.name); });
+
+class CardSetListTest : public CardFolderTest {
+protected:
+    static std::vector<std::string> Paths(const kreCardSetList &list)
+    {
+        std::vector<std::string> paths;
+        for (int i = 0; i < list.Count(); ++i)
+            paths.push_back(list.Entry(i).Path());
+        return paths;
+    }
+
+    static std::vector<std::uint8_t> Set()
+    {
+        SetSpec spec;
+        spec.faces = {{4, 5}};
+        return MakeSet(spec);
+    }
+};
+
+TEST_F(CardSetListTest, FindsTheInstallationFolderThenTheExtraFolders)
+{
+    Write("vorta.cards", Set());
+    Write("b.cards", Set());
+    Write("old.DAT", Set());
+    Write("broken.cards", {1, 2, 3});
+    Write("notes.txt", Set());
+    std::filesystem::create_directory("folder.cards");
+    Write("extra/c.dat", Set());
+    Write("extra/a.cards", Set());
+    Write("more/d.cards", Set());
+
+    kreCardSetList list;
+    list.Build({"extra", "", "extra/", ".", "missing", "more"});
+    EXPECT_EQ(Paths(list), (std::vector<std::string>{"b.cards", "vorta.cards", "old.DAT", "extra/a.cards", "extra/c.dat",
+                                                     "more/d.cards"}));
+}
+
+TEST_F(CardSetListTest, AnInstallationFolderWithoutCardSetsLeavesTheListAlone)
+{
+    Write("extra/a.cards", Set());
+    kreCardSetList list;
+    list.Add(kreCardSetInfo());
+    list.Build({"extra"});
+    EXPECT_EQ(list.Count(), 1);
+}
+
+TEST_F(CardSetListTest, SelectionFindsTheSettingsIgnoringCase)
+{
+    Write("a.cards", Set());
+    Write("vorta.cards", Set());
+    Write("extra/z.cards", Set());
+    kreCardSetList list;
+    list.Build({"extra"});
+    ASSERT_EQ(list.Count(), 3);
+    list.Select("VORTA.cards", "extra/Z.CARDS", "gone.cards");
+    EXPECT_EQ(list.FaceIndex(), 1);
+    EXPECT_EQ(list.BackIndex(), 2);
+    EXPECT_EQ(list.SymbolIndex(), 0);
+    EXPECT_EQ(list.Find("A.Cards"), &list.Entry(0));
+    EXPECT_EQ(list.Find("b.cards"), nullptr);
+}
+
+TEST(CardSetList, ExtraFoldersAreSplitAtSemicolons)
+{
+    EXPECT_EQ(kreCardSetList::SplitFolders(" /opt/cards ;;C:\\Cards;  "),
+              (std::vector<std::string>{"/opt/cards", "C:\\Cards"}));
+    EXPECT_TRUE(kreCardSetList::SplitFolders("").empty());
+}
+
+} // namespace
