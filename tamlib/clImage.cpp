@@ -246,8 +246,13 @@ void clImage::Copy(const clImage &source, int x, int y, std::optional<clRect> so
     if (area.IsEmpty())
         return;
     const std::size_t bytes = static_cast<std::size_t>(area.Width()) * 4;
-    for (int row = 0; row < area.Height(); ++row)
+    // Within one block of pixels (an image and its own view) a copy downwards must start at
+    // the bottom row so that no row is overwritten before it is read.
+    const bool bottomUp = std::less<const void *>()(source.Row(sy), Row(area.top));
+    for (int i = 0; i < area.Height(); ++i) {
+        const int row = bottomUp ? area.Height() - 1 - i : i;
         std::memmove(Row(area.top + row) + area.left, source.Row(sy + row) + sx, bytes);
+    }
 }
 
 void clImage::Blend(const clImage &source, int x, int y, std::optional<clRect> sourceRect, std::optional<clRect> clip)

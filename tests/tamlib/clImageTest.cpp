@@ -111,6 +111,17 @@ TEST(ImageTest, CopyCutsTheSourceRectangleToClipAndBothImages)
     EXPECT_EQ(other.GetPixel(2, 2), kBlack);
 }
 
+TEST(ImageTest, CopyWithinOneImageMovesOverlappingRowsIntact)
+{
+    clImage image = Numbered(3, 4);
+    image.Copy(image, 0, 1, clRect{0, 0, 3, 3}); // one row down
+    for (int y = 1; y < 4; ++y)
+        EXPECT_EQ(image.GetPixel(2, y), Spot(2, y - 1)) << y;
+    image.Copy(image, 0, 0, clRect{0, 2, 3, 4}); // two rows up
+    EXPECT_EQ(image.GetPixel(1, 0), Spot(1, 1));
+    EXPECT_EQ(image.GetPixel(1, 1), Spot(1, 2));
+}
+
 struct PixelCase {
     const char *name;
     clPixel source;
