@@ -1,6 +1,7 @@
 #include "kreCatalogue.h"
 
 #include "clXMLDocument.h"
+#include "kreKeywords.h"
 
 #include <filesystem>
 #include <fstream>
@@ -11,21 +12,6 @@ namespace {
 
 constexpr const char *kRootName = "BRINDLE";
 constexpr const char *kGameName = "GAME";
-
-char LowerAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualsIgnoringCase(const std::string &a, const char *b)
-{
-    std::size_t i = 0;
-    for (; i < a.size() && b[i] != '\0'; ++i) {
-        if (LowerAscii(a[i]) != LowerAscii(b[i]))
-            return false;
-    }
-    return i == a.size() && b[i] == '\0';
-}
 
 // A zlib stream starts with a header byte whose low four bits are 8, so a file that starts with
 // "<" or white space (after an optional UTF-8 byte-order mark) cannot be one: it is plain XML.
@@ -140,10 +126,8 @@ const kreGameInfo *kreCatalogue::Entry(int index) const
 
 const kreGameInfo *kreCatalogue::Find(const char *name) const
 {
-    if (name == nullptr)
-        return nullptr;
     for (const kreGameInfo &entry : m_entries) {
-        if (EqualsIgnoringCase(entry.Name(), name))
+        if (kreKeywords::EqualNoCase(entry.Name().c_str(), name))
             return &entry;
     }
     return nullptr;

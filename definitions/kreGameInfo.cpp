@@ -1,6 +1,7 @@
 #include "kreGameInfo.h"
 
 #include "clXMLDocument.h"
+#include "kreKeywords.h"
 
 #include <cerrno>
 #include <climits>
@@ -37,7 +38,8 @@ constexpr IconRow kIcons[kreGameInfo::kIconCount] = {
     {"Four", "Four Deck Type"},
 };
 
-// Keywords are ASCII; the C-locale comparison keeps 8-bit name bytes from matching by accident.
+// File names keep ASCII letters and digits only: 8-bit name bytes are not letters here, whatever
+// the locale, so a game keeps its file name on every system.
 char LowerAscii(char c)
 {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
@@ -54,15 +56,6 @@ bool IsAsciiAlnum(char c)
     return IsAsciiDigit(c) || (lower >= 'a' && lower <= 'z');
 }
 
-bool EqualsIgnoringCase(const char *a, const char *b)
-{
-    for (; *a != '\0' && *b != '\0'; ++a, ++b) {
-        if (LowerAscii(*a) != LowerAscii(*b))
-            return false;
-    }
-    return *a == *b;
-}
-
 // Reads the leading decimal digits; a number too large for an index gives the largest one,
 // which has no picture and no category like any other index past the table.
 int ReadDecimalIndex(const char *value)
@@ -72,21 +65,6 @@ int ReadDecimalIndex(const char *value)
     if (errno == ERANGE || number > INT_MAX)
         return INT_MAX;
     return static_cast<int>(number);
-}
-
-kreBackgroundKind BackgroundKindOf(const char *type)
-{
-    if (type == nullptr)
-        return kreBackgroundKind::Default;
-    if (EqualsIgnoringCase(type, "solid"))
-        return kreBackgroundKind::Solid;
-    if (EqualsIgnoringCase(type, "fade"))
-        return kreBackgroundKind::Fade;
-    if (EqualsIgnoringCase(type, "tile"))
-        return kreBackgroundKind::Tile;
-    if (EqualsIgnoringCase(type, "stretch"))
-        return kreBackgroundKind::Stretch;
-    return kreBackgroundKind::Default;
 }
 
 const char *TextOr(const char *text, const char *fallback)
@@ -164,20 +142,21 @@ void kreGameInfo::ReadBackground(clXMLDocument &document)
 {
     if (!document.FindElement("BACKGROUND"))
         return;
-    m_backgroundKind = BackgroundKindOf(document.GetAttribute("type"));
+    m_backgroundKind = static_cast<kreBackground::Code>(
+        kreKeywords::Code(kreKeywordTable::Background, document.GetAttribute("type"), kreBackground::kDefault));
     switch (m_backgroundKind) {
-    case kreBackgroundKind::Solid:
-    case kreBackgroundKind::Fade: {
-        int colour = m_backgroundKind == kreBackgroundKind::Solid ? kSolidColour : kFadeColour;
+    case kreBackground::kSolid:
+    case kreBackground::kFade: {
+        int colour = m_backgroundKind == kreBackground::kSolid ? kSolidColour : kFadeColour;
         document.GetInteger("color", colour);
         m_backgroundColour = static_cast<std::uint32_t>(colour);
         break;
     }
-    case kreBackgroundKind::Tile:
-    case kreBackgroundKind::Stretch:
+    case kreBackground::kTile:
+    case kreBackground::kStretch:
         m_backgroundImage = TextOr(document.GetAttribute("image"), kDefaultImage);
         break;
-    case kreBackgroundKind::Default:
+    case kreBackground::kDefault:
         break;
     }
     document.Parent();
@@ -188,7 +167,7 @@ int kreGameInfo::IconIndex(const char *value)
     if (value == nullptr)
         return kDefaultIcon;
     for (int index = 0; index < kIconCount; ++index) {
-        if (EqualsIgnoringCase(value, kIcons[index].name))
+        if (kreKeywords::EqualNoCase(value, kIcons[index].name))
             return index;
     }
     return IsAsciiDigit(value[0]) ? ReadDecimalIndex(value) : kDefaultIcon;

@@ -4,19 +4,13 @@
 // The entry also remembers which document and element it came from; the game itself is read
 // from there when it starts. The entry does not own that document (the catalogue does).
 
+#include "kreCodes.h"
+
 #include <cstdint>
 #include <string>
 
 class clXMLDocument;
 class clXMLNode;
-
-enum class kreBackgroundKind : int {
-    Default = 0,
-    Solid = 1,
-    Fade = 2,
-    Tile = 3,
-    Stretch = 4,
-};
 
 class kreGameInfo {
 public:
@@ -48,7 +42,7 @@ public:
     int LayoutWidth() const { return m_layoutWidth; }
     int LayoutHeight() const { return m_layoutHeight; }
     int Decks() const { return m_decks; }
-    kreBackgroundKind BackgroundKind() const { return m_backgroundKind; }
+    kreBackground::Code BackgroundKind() const { return m_backgroundKind; }
     std::uint32_t BackgroundColour() const { return m_backgroundColour; } // 0x00BBGGRR
     const std::string &BackgroundImage() const { return m_backgroundImage; }
     clXMLDocument *Document() const { return m_document; }
@@ -86,7 +80,7 @@ private:
     int m_layoutWidth = 0;
     int m_layoutHeight = 0;
     int m_decks = 1;
-    kreBackgroundKind m_backgroundKind = kreBackgroundKind::Default;
+    kreBackground::Code m_backgroundKind = kreBackground::kDefault;
     std::uint32_t m_backgroundColour = 0;
     std::string m_backgroundImage;
     clXMLDocument *m_document = nullptr;

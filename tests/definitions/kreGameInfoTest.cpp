@@ -25,7 +25,7 @@ struct HeaderCase {
     int width = 0;
     int height = 0;
     int decks = 1;
-    kreBackgroundKind background = kreBackgroundKind::Default;
+    kreBackground::Code background = kreBackground::kDefault;
     std::uint32_t colour = 0;
     const char *image = "";
 };
@@ -89,17 +89,17 @@ INSTANTIATE_TEST_SUITE_P(
                    .xml = "<GAME name='Golf'><CARDS decks='2'/><LAYOUT width='0x0a' height='5'><TABLEAU/></LAYOUT></GAME>",
                    .width = 10, .height = 5, .decks = 2},
         HeaderCase{.label = "Fade", .xml = "<GAME name='Golf'><BACKGROUND type='fade'/></GAME>",
-                   .background = kreBackgroundKind::Fade, .colour = 0x00FF00},
+                   .background = kreBackground::kFade, .colour = 0x00FF00},
         HeaderCase{.label = "Solid", .xml = "<GAME name='Golf'><BACKGROUND type='SOLID'/></GAME>",
-                   .background = kreBackgroundKind::Solid, .colour = 0x00A000},
+                   .background = kreBackground::kSolid, .colour = 0x00A000},
         HeaderCase{.label = "SolidColour",
                    .xml = "<GAME name='Golf'><BACKGROUND type='solid' color='0x203040' image='x.png'/></GAME>",
-                   .background = kreBackgroundKind::Solid, .colour = 0x203040},
+                   .background = kreBackground::kSolid, .colour = 0x203040},
         HeaderCase{.label = "Tile", .xml = "<GAME name='Golf'><BACKGROUND type='tile' color='0x203040'/></GAME>",
-                   .background = kreBackgroundKind::Tile, .image = "vorta.png"},
+                   .background = kreBackground::kTile, .image = "vorta.png"},
         HeaderCase{.label = "Stretch",
                    .xml = "<GAME name='Golf'><BACKGROUND type='Stretch' image='images\\sky.jpg'/></GAME>",
-                   .background = kreBackgroundKind::Stretch, .image = "images\\sky.jpg"},
+                   .background = kreBackground::kStretch, .image = "images\\sky.jpg"},
         HeaderCase{.label = "UnknownBackground",
                    .xml = "<GAME name='Golf'><BACKGROUND type='plaid' color='0x203040'/></GAME>"},
         HeaderCase{.label = "OnlyTheFirstSectionCounts",
