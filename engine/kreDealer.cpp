@@ -181,12 +181,25 @@ void kreDealer::UndoDealtBases(bool foundationsOnly)
 void kreDealer::Gather()
 {
     // Position 0 ends on top, so it is dealt first. The ranks a short deck leaves out are never
-    // gathered at all: they take no part in the deal.
+    // gathered at all: they take no part in the deal. A stock sized smaller than the deck
+    // leaves out the last positions in the same way, rather than the first ones it would be
+    // given on top.
+    auto isUsed = [this](const kreCard &card) {
+        return !kreShuffle::IsRemovedRank(m_settings.deckVariant, card.Rank());
+    };
+    int used = 0;
+    for (int i = 0; i < m_deck.Count(); ++i)
+        used += isUsed(*m_deck.CardAt(i)) ? 1 : 0;
+    int surplus = std::max(0, used - (m_dealing->Capacity() - m_dealing->Count()));
     const bool faceUp = m_dealing->startFace == kreFaceMode::kUp;
     for (int i = m_deck.Count() - 1; i >= 0; --i) {
         kreCard *card = m_deck.CardAt(i);
-        if (kreShuffle::IsRemovedRank(m_settings.deckVariant, card->Rank()))
+        if (!isUsed(*card))
             continue;
+        if (surplus > 0) {
+            --surplus;
+            continue;
+        }
         card->faceDown = faceUp ? 0 : 1;
         card->locked = 0;
         m_dealing->Push(card);

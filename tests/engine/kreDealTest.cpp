@@ -181,6 +181,10 @@ const DealCase kStartCountCases[] = {
      "t2: 3C 6C 9C QC 2D 5D 8D JD AH 4H 7H TH KH 3S 6S 9S QS\n"},
     {"PilesStopAtTheirCapacity", "<LAYOUT><TABLEAU count=\"2\"><PILE size=\"3\"/></TABLEAU></LAYOUT><DEAL swap=\"false\"/>",
      kUnshuffled, "t0: AC 3C 5C\nt1: 2C 4C 6C\n"},
+    {"StockTooSmallForTheDeckKeepsTheFirstCards",
+     "<LAYOUT><STOCK><PILE size=\"5\"/></STOCK><TABLEAU count=\"2\"><START count=\"2\"/></TABLEAU></LAYOUT>"
+     "<DEAL swap=\"false\"/>",
+     kUnshuffled, "s0: #5C\nt0: AC 3C\nt1: 2C 4C\n"},
     {"FaceOne", "<LAYOUT><TABLEAU><START count=\"7\" face=\"one\"/></TABLEAU></LAYOUT><DEAL swap=\"false\"/>", kUnshuffled, "t0: #AC 2C 3C 4C 5C 6C 7C\n"},
     {"FaceTopDown", "<LAYOUT><TABLEAU><START count=\"7\" face=\"topdown\"/></TABLEAU></LAYOUT><DEAL swap=\"false\"/>",
      kUnshuffled, "t0: AC 2C 3C 4C 5C 6C #7C\n"},
