@@ -145,10 +145,11 @@ QPainterPath Skeleton(int rank)
         p.addEllipse(QRectF(1, 0, 53, 58));
         break;
     case 10:
-        p.moveTo(0, 17);
-        p.lineTo(17, 0);
-        p.lineTo(17, 100);
-        p.addEllipse(QRectF(31, 0, 44, 100));
+        // Narrow digits, so that "10" fits the index almost as wide as the other ranks.
+        p.moveTo(0, 16);
+        p.lineTo(14, 0);
+        p.lineTo(14, 100);
+        p.addEllipse(QRectF(32, 0, 34, 100));
         break;
     case 11: // J
         p.moveTo(22, 0);

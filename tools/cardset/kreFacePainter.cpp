@@ -40,7 +40,7 @@ struct Geometry {
     }
 
     double StrokeWidth() const { return std::max(1.0, width / 120.0); }
-    double GlyphWeight() const { return width < 80 ? 20.0 : 18.0; }
+    double GlyphWeight() const { return width < 80 ? 22.0 : 20.0; }
 };
 
 QImage NewPicture(QSize size)
@@ -131,8 +131,8 @@ double PipSize(const Geometry &g)
 void PaintPips(QPainter &painter, const Geometry &g, int rank, Suit suit)
 {
     const double size = PipSize(g);
-    // Narrow the columns a little on wide cards so the pips keep a classic, compact look.
-    const double span = std::min(g.pipArea.width() - size, size * 2.2);
+    // The outer columns stand a little in from the pip area's edges on wide cards.
+    const double span = std::min(g.pipArea.width() - size, size * 2.6);
     const double left = g.pipArea.center().x() - span / 2;
     const double top = g.pipArea.top() + size / 2;
     const double rows = g.pipArea.height() - size;

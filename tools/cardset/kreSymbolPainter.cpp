@@ -51,7 +51,7 @@ void PaintRank(QPainter &painter, double width, double height, int rank)
 {
     const double glyphHeight = height * 0.34;
     const QRectF box((width - glyphHeight * 0.9) / 2, (height - glyphHeight) / 2, glyphHeight * 0.9, glyphHeight);
-    FillGlyph(painter, RankGlyph(rank, 14.0), box, kMark);
+    FillGlyph(painter, RankGlyph(rank, 18.0), box, kMark);
 }
 
 } // namespace
