@@ -330,12 +330,9 @@ bool clXMLDocument::FindNextElement(const char *name)
     if (name == nullptr || parent == nullptr)
         return false;
     const auto &siblings = parent->m_children;
-    auto next = std::find(siblings.begin(), siblings.end(), m_cursor);
-    if (next == siblings.end())
-        return false;
-    for (++next; next != siblings.end(); ++next) {
-        if ((*next)->m_name != nullptr && std::strcmp((*next)->m_name, name) == 0) {
-            m_cursor = *next;
+    for (std::size_t i = m_cursor->m_index + 1; i < siblings.size(); ++i) {
+        if (siblings[i]->m_name != nullptr && std::strcmp(siblings[i]->m_name, name) == 0) {
+            m_cursor = siblings[i];
             return true;
         }
     }
@@ -352,11 +349,10 @@ bool clXMLDocument::NextSibling()
     const clXMLNode *parent = m_cursor->m_parent;
     if (parent == nullptr)
         return false;
-    const auto &siblings = parent->m_children;
-    auto next = std::find(siblings.begin(), siblings.end(), m_cursor);
-    if (next == siblings.end() || ++next == siblings.end())
+    clXMLNode *next = parent->Child(static_cast<int>(m_cursor->m_index) + 1);
+    if (next == nullptr)
         return false;
-    m_cursor = *next;
+    m_cursor = next;
     return true;
 }
 
@@ -464,7 +460,10 @@ bool clXMLDocument::RemoveCurrent()
     clXMLNode *parent = node->m_parent;
     if (parent == nullptr)
         return false;
-    std::erase(parent->m_children, node);
+    auto &siblings = parent->m_children;
+    siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(node->m_index));
+    for (std::size_t i = node->m_index; i < siblings.size(); ++i)
+        siblings[i]->m_index = i;
     RecycleSubtree(node);
     m_cursor = parent;
     return true;
@@ -491,6 +490,7 @@ clXMLNode *clXMLDocument::NewNode(clXMLNodeType type, clXMLNode *parent)
     }
     node->m_type = type;
     node->m_parent = parent;
+    node->m_index = parent->m_children.size();
     if (parent->m_children.empty())
         parent->m_children.reserve(8);
     parent->m_children.push_back(node);

@@ -42,6 +42,7 @@ const clXMLAttribute *clXMLNode::FindAttribute(const char *name) const
 void clXMLNode::Reset(clXMLNodeType type, clXMLNode *parent)
 {
     m_parent = parent;
+    m_index = 0;
     m_type = type;
     m_name = nullptr;
     m_value = nullptr;

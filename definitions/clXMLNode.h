@@ -73,6 +73,7 @@ private:
     void ReplaceAttribute(const char *name, const char *value);
 
     clXMLNode *m_parent = nullptr;
+    std::size_t m_index = 0; // position in the parent's child list, so siblings are found at once
     clXMLNodeType m_type = clXMLNodeType::Element;
     const char *m_name = nullptr;
     const char *m_value = nullptr;

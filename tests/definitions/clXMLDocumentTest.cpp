@@ -297,6 +297,11 @@ TEST(XMLEditingTest, RemovesElementsAndClimbsToTheParent)
     EXPECT_EQ(document.SaveText(), "<r>\r\n<b />\r\n<a />\r\n</r>\r\n");
 
     ASSERT_TRUE(document.FindElement("b"));
+    ASSERT_TRUE(document.NextSibling()); // the siblings after a removed node still follow in order
+    EXPECT_STREQ(document.GetName(), "a");
+    EXPECT_FALSE(document.NextSibling());
+    ASSERT_TRUE(document.Parent());
+    ASSERT_TRUE(document.ChildAt(0));
     EXPECT_TRUE(document.RemoveCurrent());
     EXPECT_STREQ(document.GetName(), "r");
     document.AddElement("c"); // reuses the storage of the removed nodes
