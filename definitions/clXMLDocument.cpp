@@ -120,6 +120,7 @@ bool InflateCapped(Read read, Block &block, std::size_t &size)
         return false;
     size = capacity + 1 - stream.avail_out;
     block.get()[size] = '\0';
+    Reallocate(block, size + 1); // gives back the unused end; keeping it would be harmless
     return true;
 }
 
