@@ -1,6 +1,7 @@
 #include "kreCardSetList.h"
 
 #include "clFileFinder.h"
+#include "clRegistryKey.h"
 
 #include <algorithm>
 #include <cctype>
@@ -10,6 +11,7 @@
 namespace {
 
 constexpr const char *kPatterns[] = {"*.cards", "*.dat"};
+constexpr const char *kOptionsKey = "software\\Brindle\\Quillon\\1.0\\options";
 
 bool SameText(const std::string &a, const std::string &b)
 {
@@ -88,6 +90,15 @@ const kreCardSetInfo *kreCardSetList::Find(const std::string &path) const
 {
     const int index = IndexOf(path);
     return index < 0 ? nullptr : &m_entries[static_cast<std::size_t>(index)];
+}
+
+std::vector<std::string> kreCardSetList::ReadExtraFolders()
+{
+    clRegistryKey options;
+    std::string folders;
+    if (options.OpenRead(kOptionsKey))
+        options.ReadString("cardfolders", folders);
+    return SplitFolders(folders);
 }
 
 std::vector<std::string> kreCardSetList::SplitFolders(const std::string &text)

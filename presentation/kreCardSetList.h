@@ -1,7 +1,11 @@
 #pragma once
 // The usable card-set files: every "*.cards" and "*.dat" file (the latter in a sibling
 // product's card format, read the same way) of the installation folder, which is the current
-// folder, and then of the extra card folders the player has configured. Built once at start.
+// folder, and then of the extra card folders named in the settings. Built once at start.
+//
+// The extra folders take the place of the sibling product's card folder and the maker's
+// folder under Program Files, which exist only in the Windows registry of machines that have
+// those products; here the player or the installer names any folders to search instead.
 // Alongside it keeps which entries the player's face, back and symbol settings name.
 //
 // Entries of the installation folder are held by their bare file name, the others by folder
@@ -39,7 +43,8 @@ public:
     void Add(kreCardSetInfo info) { m_entries.push_back(std::move(info)); }
 
     // The extra card folders of the settings: the text value "cardfolders" of the program's
-    // options, folders separated by ";".
+    // options key, folders separated by ";". Empty when there is no such value.
+    static std::vector<std::string> ReadExtraFolders();
     static std::vector<std::string> SplitFolders(const std::string &text);
 
 private:

@@ -1,5 +1,6 @@
 #include "CardSetTestSupport.h"
 #include "kreCardSetInfo.h"
+#include "clRegistryKey.h"
 #include "kreCardSetList.h"
 
 #include <gtest/gtest.h>
@@ -152,6 +153,22 @@ TEST(CardSetList, ExtraFoldersAreSplitAtSemicolons)
     EXPECT_EQ(kreCardSetList::SplitFolders(" /opt/cards ;;C:\\Cards;  "),
               (std::vector<std::string>{"/opt/cards", "C:\\Cards"}));
     EXPECT_TRUE(kreCardSetList::SplitFolders("").empty());
+}
+
+TEST_F(CardSetListTest, ExtraFoldersComeFromTheProgramsOptions)
+{
+    // A store of the test's own, and back to none afterwards whatever happens.
+    struct StoreFile {
+        explicit StoreFile(const std::string &path) { clRegistryKey::UseStoreFile(path); }
+        ~StoreFile() { clRegistryKey::UseStoreFile(""); }
+    } store((m_folder / "settings.conf").string());
+    EXPECT_TRUE(kreCardSetList::ReadExtraFolders().empty());
+    {
+        clRegistryKey options;
+        ASSERT_TRUE(options.OpenWrite("software\\Brindle\\Quillon\\1.0\\options"));
+        ASSERT_TRUE(options.WriteString("cardfolders", "/usr/share/decks;extra"));
+    }
+    EXPECT_EQ(kreCardSetList::ReadExtraFolders(), (std::vector<std::string>{"/usr/share/decks", "extra"}));
 }
 
 } // namespace
