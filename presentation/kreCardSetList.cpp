@@ -77,6 +77,16 @@ void kreCardSetList::Select(const std::string &faces, const std::string &backs, 
     m_symbolIndex = std::max(0, IndexOf(symbols));
 }
 
+const char *kreCardSetList::CheckFaces(std::string &faceFile) const
+{
+    if (m_entries.empty())
+        return "Unable to load card set (*.cards) files.\n";
+    if (Find(faceFile) != nullptr)
+        return nullptr;
+    faceFile = kDefaultFile;
+    return Find(faceFile) != nullptr ? nullptr : "Unable to load default card set (vorta.cards).\n";
+}
+
 int kreCardSetList::IndexOf(const std::string &path) const
 {
     for (std::size_t i = 0; i < m_entries.size(); ++i) {

@@ -35,6 +35,11 @@ public:
     // Index of that entry, or -1.
     int IndexOf(const std::string &path) const;
 
+    // The start-up check, before anything is drawn: the list must not be empty, and a face
+    // file that is not listed is replaced by "vorta.cards", which must be. Answers the message
+    // to show when start-up cannot go on, or null.
+    const char *CheckFaces(std::string &faceFile) const;
+
     int FaceIndex() const { return m_faceIndex; }
     int BackIndex() const { return m_backIndex; }
     int SymbolIndex() const { return m_symbolIndex; }

@@ -123,6 +123,17 @@ TEST_F(CardPicturesTest, FailingTwiceFailsTheApply)
     EXPECT_FALSE(m_pictures.Faces().IsLoaded());
 }
 
+TEST_F(CardPicturesTest, ASizeThatCannotBeScaledToFailsTheApply)
+{
+    Write("vorta.cards", Set({{53, 72}}));
+    m_choice = {"vorta.cards", "vorta.cards", "vorta.cards", 0};
+    kreCardSizeRequest request;
+    request.mode = kreCardSizeMode::Custom;
+    request.custom = {kreCardSheet::kMaxSide + 1, 10};
+    EXPECT_FALSE(Apply(request));
+    EXPECT_FALSE(m_pictures.Faces().IsLoaded());
+}
+
 TEST_F(CardPicturesTest, BacksAndSymbolsFollowTheFacesSize)
 {
     // The faces have 71 × 96; the back file offers 53 × 72 and 150 × 200: the larger is scaled.

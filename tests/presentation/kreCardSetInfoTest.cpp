@@ -148,6 +148,26 @@ TEST_F(CardSetListTest, SelectionFindsTheSettingsIgnoringCase)
     EXPECT_EQ(list.Find("b.cards"), nullptr);
 }
 
+TEST_F(CardSetListTest, StartUpNeedsTheFaceFileOrTheDefault)
+{
+    kreCardSetList list;
+    std::string faces = "mine.cards";
+    EXPECT_STREQ(list.CheckFaces(faces), "Unable to load card set (*.cards) files.\n");
+
+    Write("other.cards", Set());
+    list.Build({});
+    EXPECT_STREQ(list.CheckFaces(faces), "Unable to load default card set (vorta.cards).\n");
+
+    Write("vorta.cards", Set());
+    list.Build({});
+    faces = "mine.cards";
+    EXPECT_EQ(list.CheckFaces(faces), nullptr);
+    EXPECT_EQ(faces, "vorta.cards");
+    faces = "OTHER.cards";
+    EXPECT_EQ(list.CheckFaces(faces), nullptr);
+    EXPECT_EQ(faces, "OTHER.cards");
+}
+
 TEST(CardSetList, ExtraFoldersAreSplitAtSemicolons)
 {
     EXPECT_EQ(kreCardSetList::SplitFolders(" /opt/cards ;;C:\\Cards;  "),
