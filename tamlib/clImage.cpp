@@ -9,6 +9,8 @@
 #include "clResampler.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <new>
 #include <vector>
