@@ -17,16 +17,19 @@ std::string DefinitionsText(std::size_t size)
     for (int game = 0; text.size() < size; ++game) {
         const std::string number = std::to_string(game);
         text += "  <!-- game " + number + " -->\r\n";
-        text += "  <GAME name=\"Game &amp; Variant " + number + "\" code=\"" + number + "\" new=\"false\">\r\n";
+        text += "  <GAME name=\"Game &amp; Variant " + number + "\" code=\"" + number;
+        text += "\" new=\"false\">\r\n";
         text += "    <HELP id=\"" + number + "\" icon=\"klondike\" popular=\"true\"/>\r\n";
         text += "    <CARDS decks=\"2\" type=\"standard\" shuffle=\"default\"/>\r\n";
         text += "    <LAYOUT width=\"10\" height=\"4.5\">\r\n";
         for (int pile = 0; pile < 10; ++pile) {
-            text += "      <PILE type=\"tableau\" x=\"" + std::to_string(pile) + "\" y=\"1.25\" spread=\"0x10\"";
+            text += "      <PILE type=\"tableau\" x=\"" + std::to_string(pile);
+            text += "\" y=\"1.25\" spread=\"0x10\"";
             text += " face=\"up\" build=\"alternate\" move=\"sequence\" fill=\"king\"/>\r\n";
         }
         text += "    </LAYOUT>\r\n";
-        text += "    <DEAL method=\"dealstocktowaste\" count=\"3\">Deal three cards,\r\n      then   play.</DEAL>\r\n";
+        text += "    <DEAL method=\"dealstocktowaste\" count=\"3\">";
+        text += "Deal three cards,\r\n      then   play.</DEAL>\r\n";
         text += "    <GOAL object=\"foundations\" scoring=\"standard\"/>\r\n";
         text += "  </GAME>\r\n";
     }

@@ -4,125 +4,16 @@
 #include "clXMLParser.h"
 #include "clXMLWriter.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <new>
 
 namespace {
 
-constexpr std::size_t kFirstInflateSize = std::size_t{1} << 20;
-// The largest text a compressed file may hold; anything beyond is refused, not allocated.
-constexpr std::size_t kMaxInflateSize = std::size_t{64} << 20;
-constexpr std::size_t kReadChunk = std::size_t{64} << 10;
 constexpr std::size_t kMaxNodeBlock = 4096;
-
-struct FileCloser {
-    void operator()(std::FILE *file) const { std::fclose(file); }
-};
-using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
-
-// Grows a malloc'ed block; on failure the block stays as it was.
-template <typename Block>
-bool Reallocate(Block &block, std::size_t size)
-{
-    char *grown = static_cast<char *>(std::realloc(block.get(), size));
-    if (grown == nullptr)
-        return false;
-    block.release();
-    block.reset(grown);
-    return true;
-}
-
-// Reads a whole file into a NUL-terminated block.
-template <typename Block>
-bool ReadFile(const char *path, Block &block, std::size_t &size)
-{
-    FileHandle file(std::fopen(path, "rb"));
-    if (!file)
-        return false;
-    std::size_t capacity = kReadChunk;
-    block.reset(static_cast<char *>(std::malloc(capacity + 1)));
-    if (!block)
-        return false;
-    size = 0;
-    for (;;) {
-        size += std::fread(block.get() + size, 1, capacity - size, file.get());
-        if (std::ferror(file.get()))
-            return false;
-        if (size < capacity)
-            break;
-        capacity *= 2;
-        if (!Reallocate(block, capacity + 1))
-            return false;
-    }
-    block.get()[size] = '\0';
-    return true;
-}
-
-// Inflates one zlib stream (header and Adler-32 check) into a NUL-terminated block that starts
-// at 1 MiB and doubles while the text does not fit, up to 64 MiB: a stream that would inflate
-// to more fails without ever being given more memory. read(data, length) hands over the next
-// piece of compressed input (length 0 at its end) and answers false on a read error.
-template <typename Block, typename Read>
-bool InflateCapped(Read read, Block &block, std::size_t &size)
-{
-    z_stream stream{};
-    if (inflateInit(&stream) != Z_OK)
-        return false;
-    struct StreamEnd {
-        z_stream &stream;
-        ~StreamEnd() { inflateEnd(&stream); }
-    } streamEnd{stream};
-
-    // One byte beyond the capacity is always handed to the inflater: it takes the terminator
-    // when the text fits, and tells a text of exactly the capacity from a longer one.
-    std::size_t capacity = kFirstInflateSize;
-    block.reset(static_cast<char *>(std::malloc(capacity + 1)));
-    if (!block)
-        return false;
-    stream.next_out = reinterpret_cast<Bytef *>(block.get());
-    stream.avail_out = static_cast<uInt>(capacity + 1);
-    auto grow = [&]() {
-        const std::size_t produced = capacity + 1 - stream.avail_out;
-        if (capacity >= kMaxInflateSize || !Reallocate(block, 2 * capacity + 1))
-            return false;
-        capacity *= 2;
-        stream.next_out = reinterpret_cast<Bytef *>(block.get() + produced);
-        stream.avail_out = static_cast<uInt>(capacity + 1 - produced);
-        return true;
-    };
-
-    for (;;) {
-        if (stream.avail_in == 0) {
-            const unsigned char *data = nullptr;
-            std::size_t length = 0;
-            if (!read(data, length) || length == 0)
-                return false; // a read error, or the stream is cut short
-            stream.next_in = const_cast<Bytef *>(data);
-            stream.avail_in = static_cast<uInt>(length);
-        }
-        const int result = inflate(&stream, Z_NO_FLUSH);
-        if (result == Z_STREAM_END)
-            break;
-        if (result != Z_OK && result != Z_BUF_ERROR)
-            return false;
-        if (stream.avail_out == 0 && !grow())
-            return false;
-    }
-    if (stream.avail_out == 0 && !grow())
-        return false;
-    size = capacity + 1 - stream.avail_out;
-    block.get()[size] = '\0';
-    Reallocate(block, size + 1); // gives back the unused end; keeping it would be harmless
-    return true;
-}
 
 bool IsCSpace(char c)
 {
@@ -192,11 +83,6 @@ double ParseReal(const char *p)
 
 } // namespace
 
-void clXMLDocument::FreeText::operator()(char *text) const
-{
-    std::free(text);
-}
-
 clXMLDocument::clXMLDocument() : m_cursor(&m_document)
 {
     m_document.Reset(clXMLNodeType::Document, nullptr);
@@ -207,75 +93,32 @@ clXMLDocument::~clXMLDocument() = default;
 bool clXMLDocument::Load(const char *path)
 {
     Clear();
-    std::size_t size = 0;
-    if (path == nullptr || !ReadFile(path, m_source, size)) {
-        Clear();
-        return false;
-    }
-    return ParseSource(size);
+    return m_source.ReadFile(path) && ParseSource();
 }
 
 bool clXMLDocument::Decrypt(const char *path)
 {
     Clear();
-    FileHandle file(path != nullptr ? std::fopen(path, "rb") : nullptr);
-    if (!file)
-        return false;
-    std::unique_ptr<unsigned char[]> buffer(new (std::nothrow) unsigned char[kReadChunk]);
-    if (!buffer)
-        return false;
-    auto read = [&](const unsigned char *&data, std::size_t &length) {
-        length = std::fread(buffer.get(), 1, kReadChunk, file.get());
-        data = buffer.get();
-        return !std::ferror(file.get());
-    };
-    std::size_t size = 0;
-    if (!InflateCapped(read, m_source, size)) {
-        Clear();
-        return false;
-    }
-    return ParseSource(size);
+    return m_source.InflateFile(path) && ParseSource();
 }
 
 bool clXMLDocument::LoadText(const char *text, std::size_t size)
 {
     Clear();
-    m_source.reset(static_cast<char *>(std::malloc(size + 1)));
-    if (!m_source || (size > 0 && text == nullptr)) {
-        Clear();
-        return false;
-    }
-    if (size > 0)
-        std::memcpy(m_source.get(), text, size);
-    m_source.get()[size] = '\0';
-    return ParseSource(size);
+    return m_source.CopyText(text, size) && ParseSource();
 }
 
 bool clXMLDocument::DecryptBlock(const void *data, std::size_t size)
 {
     Clear();
-    const unsigned char *next = static_cast<const unsigned char *>(data);
-    std::size_t left = data != nullptr ? size : 0;
-    auto read = [&](const unsigned char *&piece, std::size_t &length) {
-        length = std::min<std::size_t>(left, UINT_MAX);
-        piece = next;
-        next += length;
-        left -= length;
-        return true;
-    };
-    std::size_t textSize = 0;
-    if (!InflateCapped(read, m_source, textSize)) {
-        Clear();
-        return false;
-    }
-    return ParseSource(textSize);
+    return m_source.InflateBlock(data, size) && ParseSource();
 }
 
 // The text ends at its first NUL byte, as every name and value cut from it does.
-bool clXMLDocument::ParseSource(std::size_t size)
+bool clXMLDocument::ParseSource()
 {
-    char *text = m_source.get();
-    char *end = static_cast<char *>(std::memchr(text, '\0', size + 1));
+    char *text = m_source.Text();
+    char *end = static_cast<char *>(std::memchr(text, '\0', m_source.Size() + 1));
     try {
         clXMLParser(*this, text, end).Parse();
     } catch (const std::bad_alloc &) {
@@ -309,7 +152,7 @@ void clXMLDocument::Clear()
     m_blocks.clear();
     m_blockUsed = 0;
     m_blockSize = 0;
-    m_source.reset();
+    m_source.Release();
 }
 
 bool clXMLDocument::FindElement(const char *name)
@@ -389,8 +232,10 @@ int clXMLDocument::CountElements(const char *name) const
 {
     if (name == nullptr)
         return m_cursor->ChildCount();
-    return static_cast<int>(std::count_if(m_cursor->m_children.begin(), m_cursor->m_children.end(),
-        [name](const clXMLNode *child) { return child->m_name != nullptr && std::strcmp(child->m_name, name) == 0; }));
+    const auto &children = m_cursor->m_children;
+    return static_cast<int>(std::count_if(children.begin(), children.end(), [name](const clXMLNode *child) {
+        return child->m_name != nullptr && std::strcmp(child->m_name, name) == 0;
+    }));
 }
 
 const char *clXMLDocument::GetAttribute(const char *name) const

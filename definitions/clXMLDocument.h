@@ -13,6 +13,7 @@
 // Failures answer false; nothing here throws except when memory runs out while editing.
 
 #include "clXMLNode.h"
+#include "clXMLSource.h"
 
 #include <cstddef>
 #include <memory>
@@ -80,17 +81,13 @@ public:
 private:
     friend class clXMLParser;
 
-    struct FreeText {
-        void operator()(char *text) const;
-    };
-
-    bool ParseSource(std::size_t size);
+    bool ParseSource();
     clXMLNode *NewNode(clXMLNodeType type, clXMLNode *parent);
     void RecycleSubtree(clXMLNode *node);
 
     clXMLNode m_document;
     clXMLNode *m_cursor;
-    std::unique_ptr<char, FreeText> m_source; // the loaded text, cut up in place by the parser
+    clXMLSource m_source; // the loaded text, cut up in place by the parser
     // Node storage: blocks that never move, so node pointers stay valid until Clear.
     std::vector<std::unique_ptr<clXMLNode[]>> m_blocks;
     std::size_t m_blockUsed = 0;

@@ -83,7 +83,8 @@ void clXMLNode::ReplaceAttribute(const char *name, const char *value)
         replacement.m_value = replacement.m_ownedValue.get();
     }
     // Every copy goes, so that the value set here is the one the getters find.
-    std::erase_if(m_attributes,
-        [name = replacement.m_name](const clXMLAttribute &attribute) { return std::strcmp(attribute.m_name, name) == 0; });
+    std::erase_if(m_attributes, [name = replacement.m_name](const clXMLAttribute &attribute) {
+        return std::strcmp(attribute.m_name, name) == 0;
+    });
     m_attributes.push_back(std::move(replacement));
 }

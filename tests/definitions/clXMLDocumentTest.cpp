@@ -68,7 +68,8 @@ TEST_P(XMLBooleanTest, LooksAtTheFirstCharacter)
 
 INSTANTIATE_TEST_SUITE_P(Values, XMLBooleanTest,
     ::testing::Values(BooleanCase{"false", false}, BooleanCase{"False", false}, BooleanCase{"no", false},
-        BooleanCase{"N", false}, BooleanCase{"0", false}, BooleanCase{"000", false}, BooleanCase{"true", true},
+        BooleanCase{"N", false}, BooleanCase{"0", false}, BooleanCase{"000", false},
+        BooleanCase{"true", true},
         BooleanCase{"yes", true}, BooleanCase{"1", true}, BooleanCase{"off", true}, BooleanCase{"", true},
         BooleanCase{"-0", true}));
 

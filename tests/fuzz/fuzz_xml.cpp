@@ -45,8 +45,11 @@ void FindByName(clXMLDocument &document)
         return;
     const std::string name = document.GetName();
     document.Parent();
-    for (bool found = document.FindElement(name.c_str()); found; found = document.FindNextElement(name.c_str()))
+    bool found = document.FindElement(name.c_str());
+    while (found) {
         document.GetAttribute("name");
+        found = document.FindNextElement(name.c_str());
+    }
 }
 
 // Edits the last top-level node and writes the document, then reads the written text again.
