@@ -487,58 +487,65 @@ void PaintJesterHat(Panel &panel, const QColor &a, const QColor &b, const QColor
 {
     // Three floppy points, alternating colours, each ending in a bell.
     QPainterPath left;
-    left.moveTo(0.36, 0.36);
-    left.cubicTo(0.26, 0.3, 0.14, 0.28, 0.08, 0.36);
-    left.cubicTo(0.14, 0.22, 0.3, 0.18, 0.44, 0.28);
+    left.moveTo(0.38, 0.33);
+    left.cubicTo(0.28, 0.24, 0.14, 0.2, 0.06, 0.3);
+    left.cubicTo(0.1, 0.14, 0.3, 0.1, 0.46, 0.25);
     left.closeSubpath();
     QPainterPath right;
-    right.moveTo(0.64, 0.36);
-    right.cubicTo(0.74, 0.3, 0.86, 0.28, 0.92, 0.36);
-    right.cubicTo(0.86, 0.22, 0.7, 0.18, 0.56, 0.28);
+    right.moveTo(0.62, 0.33);
+    right.cubicTo(0.72, 0.24, 0.86, 0.2, 0.94, 0.3);
+    right.cubicTo(0.9, 0.14, 0.7, 0.1, 0.54, 0.25);
     right.closeSubpath();
     QPainterPath middle;
-    middle.moveTo(0.4, 0.32);
-    middle.cubicTo(0.42, 0.2, 0.46, 0.12, 0.52, 0.06);
-    middle.cubicTo(0.54, 0.14, 0.58, 0.22, 0.6, 0.32);
+    middle.moveTo(0.4, 0.3);
+    middle.cubicTo(0.4, 0.16, 0.46, 0.07, 0.56, 0.03);
+    middle.cubicTo(0.56, 0.12, 0.6, 0.2, 0.6, 0.3);
     middle.closeSubpath();
     panel.Shape(left, a);
     panel.Shape(right, a);
     panel.Shape(middle, b);
-    panel.Ellipse(0.08, 0.37, 0.035, 0.022, bell);
-    panel.Ellipse(0.92, 0.37, 0.035, 0.022, bell);
-    panel.Ellipse(0.52, 0.05, 0.035, 0.022, bell);
-    panel.Polygon({{0.34, 0.33}, {0.66, 0.33}, {0.66, 0.37}, {0.34, 0.37}}, bell);
+    panel.Ellipse(0.06, 0.315, 0.04, 0.03, bell);
+    panel.Ellipse(0.94, 0.315, 0.04, 0.03, bell);
+    panel.Ellipse(0.565, 0.03, 0.04, 0.03, bell);
+    panel.Polygon({{0.33, 0.3}, {0.67, 0.3}, {0.67, 0.345}, {0.33, 0.345}}, bell);
 }
 
 void PaintJesterBody(Panel &panel, const QColor &a, const QColor &b)
 {
-    // A harlequin tunic of lozenges in two colours.
+    // A harlequin tunic of lozenges in two colours, with a pointed hem.
     QPainterPath body;
-    body.moveTo(0.06, 1.0);
-    body.cubicTo(0.08, 0.78, 0.2, 0.66, 0.4, 0.62);
-    body.lineTo(0.6, 0.62);
-    body.cubicTo(0.8, 0.66, 0.92, 0.78, 0.94, 1.0);
+    body.moveTo(0.12, 0.9);
+    body.cubicTo(0.12, 0.7, 0.24, 0.62, 0.4, 0.6);
+    body.lineTo(0.6, 0.6);
+    body.cubicTo(0.76, 0.62, 0.88, 0.7, 0.88, 0.9);
+    const double step = 0.76 / 6;
+    for (int i = 0; i < 6; ++i) {
+        body.lineTo(0.88 - (i + 0.5) * step, 0.99);
+        body.lineTo(0.88 - (i + 1) * step, 0.9);
+    }
     body.closeSubpath();
     panel.Shape(body, a);
-    panel.Painter().save();
-    panel.Painter().setClipPath(body, Qt::IntersectClip);
-    const double w = 0.16;
-    const double h = 0.1;
-    for (int row = 0; row < 5; ++row) {
-        for (int col = -1; col < 8; ++col) {
-            const double u = col * w + (row % 2) * w / 2;
-            const double v = 0.62 + row * h / 2;
+    QPainter &painter = panel.Painter();
+    painter.save();
+    painter.setClipPath(body, Qt::IntersectClip);
+    // Lozenges meet edge to edge; every other one along a row is in the second colour.
+    const double w = 0.19;
+    const double h = 0.12;
+    for (int row = 0; row < 8; ++row) {
+        for (int col = -2; col < 12; ++col) {
+            if ((row + col) % 2 != 0 || col % 2 != 0)
+                continue;
+            const double u = 0.5 + (col - 4) * w / 2;
+            const double v = 0.6 + row * h / 2;
             panel.Polygon({{u, v - h / 2}, {u + w / 2, v}, {u, v + h / 2}, {u - w / 2, v}}, b, false);
         }
     }
-    panel.Painter().restore();
+    painter.restore();
     // The ruff.
     QPainterPath ruff;
-    ruff.moveTo(0.3, 0.62);
-    for (int i = 0; i <= 8; ++i) {
-        const double u = 0.3 + i * 0.05;
-        ruff.lineTo(u, i % 2 == 0 ? 0.6 : 0.7);
-    }
+    ruff.moveTo(0.3, 0.6);
+    for (int i = 0; i <= 10; ++i)
+        ruff.lineTo(0.3 + i * 0.04, i % 2 == 0 ? 0.57 : 0.67);
     ruff.lineTo(0.7, 0.6);
     ruff.closeSubpath();
     panel.Shape(ruff, QColor(250, 250, 246));
@@ -546,19 +553,20 @@ void PaintJesterBody(Panel &panel, const QColor &a, const QColor &b)
 
 void PaintJesterFace(Panel &panel, const QColor &cheek)
 {
-    panel.Ellipse(0.5, 0.46, 0.14, 0.11, Colour::kSkin);
+    panel.Ellipse(0.5, 0.45, 0.17, 0.125, Colour::kSkin);
     const QColor ink = Colour::kInk;
-    panel.Ellipse(0.45, 0.44, 0.014, 0.01, ink, false);
-    panel.Ellipse(0.55, 0.44, 0.014, 0.01, ink, false);
-    panel.Ellipse(0.42, 0.48, 0.025, 0.015, cheek, false);
-    panel.Ellipse(0.58, 0.48, 0.025, 0.015, cheek, false);
+    panel.Ellipse(0.45, 0.43, 0.016, 0.013, ink, false);
+    panel.Ellipse(0.55, 0.43, 0.016, 0.013, ink, false);
+    panel.Ellipse(0.41, 0.475, 0.03, 0.018, cheek, false);
+    panel.Ellipse(0.59, 0.475, 0.03, 0.018, cheek, false);
+    panel.Ellipse(0.5, 0.455, 0.018, 0.014, cheek.darker(115), false);
     QPainterPath smile;
-    smile.moveTo(0.44, 0.5);
-    smile.cubicTo(0.47, 0.54, 0.53, 0.54, 0.56, 0.5);
-    panel.Painter().setBrush(Qt::NoBrush);
-    QPen pen(ink, 0.012, Qt::SolidLine, Qt::RoundCap);
-    panel.Painter().setPen(pen);
-    panel.Painter().drawPath(smile);
+    smile.moveTo(0.44, 0.49);
+    smile.cubicTo(0.47, 0.53, 0.53, 0.53, 0.56, 0.49);
+    QPainter &painter = panel.Painter();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(ink, 0.014, Qt::SolidLine, Qt::RoundCap));
+    painter.drawPath(smile);
 }
 
 } // namespace
@@ -571,9 +579,10 @@ void PaintJoker(QPainter &painter, bool red, const QRectF &area)
     const QColor cheek = red ? QColor(236, 120, 120) : QColor(190, 190, 190);
     painter.save();
     painter.setPen(Qt::NoPen);
-    // The jester fills the middle of the area, above a star.
-    const double size = std::min(area.width(), area.height() * 0.7);
-    const QRectF box(area.center().x() - size / 2, area.top() + area.height() * 0.08, size, size);
+    // The jester fills the upper part of the area, a star the rest.
+    const double width = area.width();
+    const double height = std::min(area.height() * 0.74, width * 1.3);
+    const QRectF box(area.left(), area.top() + area.height() * 0.02, width, height);
     painter.translate(box.topLeft());
     painter.scale(box.width(), box.height());
     Panel panel(painter, std::max(0.45, area.width() / 160.0));
@@ -581,7 +590,7 @@ void PaintJoker(QPainter &painter, bool red, const QRectF &area)
     PaintJesterFace(panel, cheek);
     PaintJesterHat(panel, a, b, bell);
     painter.restore();
-    const double star = size * 0.3;
+    const double star = std::min(width * 0.34, (area.bottom() - box.bottom()) * 1.1);
     const QPointF centre(area.center().x(), box.bottom() + (area.bottom() - box.bottom()) / 2);
     QPainterPath path;
     for (int i = 0; i < 10; ++i) {

@@ -34,7 +34,7 @@ struct Geometry {
         indexWidth = rankHeight * 0.66;
         pipHeight = rankHeight * 0.62;
         margin = std::max(2.0, width * 0.035);
-        const double left = margin + indexWidth + std::max(1.5, width * 0.03);
+        const double left = margin + indexWidth + std::max(2.5, width * 0.04);
         const double top = std::max(margin + 1.0, height * 0.065);
         pipArea = QRectF(left, top, width - 2 * left, height - 2 * top);
     }

@@ -3,7 +3,7 @@
 #include "kreDeckArt.h"
 
 #include <QPainter>
-#include <QPen>
+#include <QPainterPathStroker>
 
 #include <algorithm>
 #include <cmath>
@@ -16,15 +16,26 @@ namespace {
 
 const QColor kMark(255, 255, 255, 170);
 
+// The marks are built as one outline and filled once, so that where strokes cross the
+// see-through white does not add up.
+QPainterPath Stroked(const QPainterPath &path, double width)
+{
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setCapStyle(Qt::FlatCap);
+    return stroker.createStroke(path);
+}
+
 void PaintNoDeal(QPainter &painter, double width, double height)
 {
     const QPointF centre(width / 2, height / 2);
     const double r = width * 0.26;
-    painter.setPen(QPen(kMark, std::max(2.0, width * 0.07), Qt::SolidLine, Qt::FlatCap));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(centre, r, r);
     const double d = r * std::sqrt(0.5);
-    painter.drawLine(QPointF(centre.x() - d, centre.y() - d), QPointF(centre.x() + d, centre.y() + d));
+    QPainterPath marks;
+    marks.addEllipse(centre, r, r);
+    marks.moveTo(centre.x() - d, centre.y() - d);
+    marks.lineTo(centre.x() + d, centre.y() + d);
+    painter.fillPath(Stroked(marks, std::max(2.0, width * 0.07)).simplified(), kMark);
 }
 
 void PaintRedeal(QPainter &painter, double width, double height)
@@ -32,19 +43,23 @@ void PaintRedeal(QPainter &painter, double width, double height)
     const QPointF centre(width / 2, height / 2);
     const double r = width * 0.25;
     const double weight = std::max(2.0, width * 0.07);
-    painter.setPen(QPen(kMark, weight, Qt::SolidLine, Qt::FlatCap));
-    painter.setBrush(Qt::NoBrush);
-    // Three quarters of a circle, clockwise from the top, with an arrow head at its end.
-    const QRectF ring(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
-    painter.drawArc(ring, 90 * 16, -280 * 16);
-    const double end = (90 - 280) * M_PI / 180;
+    // Most of a circle, clockwise from the top, with an arrow head at its end that points on
+    // round the circle.
+    const double sweep = 290.0;
+    QPainterPath arc;
+    arc.arcMoveTo(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), 90);
+    arc.arcTo(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), 90, -sweep);
+    const double end = (90.0 - sweep) * M_PI / 180.0;
     const QPointF tip(centre.x() + r * std::cos(end), centre.y() - r * std::sin(end));
-    const double head = weight * 1.6;
-    QPolygonF arrow({QPointF(tip.x() - head, tip.y() - head * 0.2), QPointF(tip.x() + head, tip.y() - head * 0.2),
-                     QPointF(tip.x() + head * 0.1, tip.y() + head * 1.3)});
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(kMark);
-    painter.drawPolygon(arrow);
+    const QPointF along(std::sin(end), std::cos(end)); // clockwise on the screen
+    const QPointF across(-along.y(), along.x());
+    const double head = weight * 1.5;
+    QPainterPath arrow;
+    arrow.moveTo(tip + across * head);
+    arrow.lineTo(tip + along * head * 1.6);
+    arrow.lineTo(tip - across * head);
+    arrow.closeSubpath();
+    painter.fillPath(Stroked(arc, weight).united(arrow).simplified(), kMark);
 }
 
 void PaintRank(QPainter &painter, double width, double height, int rank)
