@@ -4,6 +4,8 @@
 //       draws Quillon's own deck at each size
 //   quillon-cards folder DIR -o FILE [--sizes LIST] [--name TEXT] [--type N] [--level N]
 //       takes the pictures of a folder (see README.md for the names)
+//   quillon-cards export DIR [--sizes WxH]
+//       writes Quillon's own deck as a picture folder, a start for a deck of one's own
 //   quillon-cards contact FILE -o PREFIX
 //       writes PREFIX-WxH.png, every picture of each face size, as the program loads them
 //   quillon-cards info FILE
@@ -22,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -30,6 +33,7 @@ namespace {
 
 const char *kUsage = "usage: quillon-cards default -o FILE [--sizes WxH,...] [--name TEXT]\n"
                      "       quillon-cards folder DIR -o FILE [--sizes WxH,...] [--name TEXT] [--type N] [--level N]\n"
+                     "       quillon-cards export DIR [--sizes WxH]\n"
                      "       quillon-cards contact FILE -o PREFIX\n"
                      "       quillon-cards info FILE\n";
 
@@ -163,6 +167,32 @@ int ReadFolder(const Options &options)
         1);
 }
 
+int Export(const Options &options)
+{
+    std::vector<QSize> sizes;
+    const auto sizeList = options.values.find("--sizes");
+    if (!ParseSizes(sizeList == options.values.end() ? "150x200" : sizeList->second, sizes) || sizes.size() != 1)
+        return Fail("give one size: --sizes WxH");
+    if (options.input.empty())
+        return Fail("no folder given");
+    std::error_code error;
+    std::filesystem::create_directories(options.input, error);
+    const kreDeckPictures pictures = kreDefaultDeck::Draw(sizes.front());
+    std::vector<std::pair<std::string, QImage>> files = {{"mask", pictures.mask}};
+    for (int code = 0; code < 55; ++code)
+        files.emplace_back(kreFolderDeck::FaceName(code), pictures.faces[static_cast<std::size_t>(code)]);
+    for (std::size_t number = 0; number < pictures.backs.size(); ++number)
+        files.emplace_back(kreFolderDeck::BackName(static_cast<int>(number)), pictures.backs[number]);
+    for (std::size_t code = 0; code < pictures.symbols.size(); ++code)
+        files.emplace_back(kreFolderDeck::SymbolName(static_cast<int>(code)), pictures.symbols[code]);
+    for (const auto &[name, picture] : files) {
+        const std::string path = (std::filesystem::path(options.input) / (name + ".png")).string();
+        if (!picture.save(QString::fromStdString(path), "PNG"))
+            return Fail("cannot write '" + path + "'");
+    }
+    return 0;
+}
+
 int Contact(const Options &options)
 {
     const auto output = options.values.find("-o");
@@ -213,6 +243,8 @@ int main(int argc, char **argv)
     // Our own deck is all paths and needs no application object.
     if (options.command == "default")
         return DrawDefault(options);
+    if (options.command == "export")
+        return Export(options);
     if (options.command == "folder") {
         // SVG pictures may hold text, which needs the font machinery of an application; the
         // offscreen platform keeps the tool usable on build machines without a display.
