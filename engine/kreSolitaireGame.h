@@ -31,6 +31,10 @@ public:
     void DealCards() override;
     const kreDealer &Dealer() const { return m_dealer; }
 
+    // The game's UPDATE rule after every move and deal, then the piles it changed are
+    // repainted (kreUpdatePiles.cpp).
+    void UpdatePiles() override;
+
 private:
     void ApplySuitVariants();
     bool DealNumberedFreeCell();
