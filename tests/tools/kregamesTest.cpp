@@ -20,7 +20,6 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 #include <sys/wait.h>
@@ -60,6 +59,39 @@ std::string Inflate(const std::string &packed)
     return std::string();
 }
 
+// Only the letters and digits of text; the rest become underscores, or go when drop is set.
+std::string LettersAndDigits(const std::string &text, bool drop)
+{
+    std::string out;
+    for (char c : text) {
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            out += c;
+        else if (!drop)
+            out += '_';
+    }
+    return out;
+}
+
+// A decimal number as the definitions write them: an optional minus, digits, an optional fraction.
+bool IsDecimalNumber(const std::string &text)
+{
+    std::size_t i = text.rfind('-', 0) == 0 ? 1 : 0;
+    const std::size_t digits = i;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])))
+        ++i;
+    if (i == digits)
+        return false;
+    if (i == text.size())
+        return true;
+    if (text[i] != '.' || i + 1 == text.size())
+        return false;
+    for (++i; i < text.size(); ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(text[i])))
+            return false;
+    }
+    return true;
+}
+
 std::string Quoted(const fs::path &path)
 {
     return "'" + path.string() + "'";
@@ -72,7 +104,7 @@ protected:
         ASSERT_TRUE(fs::exists(kTool)) << "build the quillon-kregames target first";
         const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
         const std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-        m_folder = fs::temp_directory_path() / ("quillon-kregames-" + std::regex_replace(name, std::regex("[^A-Za-z0-9]"), "_"));
+        m_folder = fs::temp_directory_path() / ("quillon-kregames-" + LettersAndDigits(name, false));
         fs::remove_all(m_folder);
         fs::create_directories(m_folder);
         m_out = m_folder / "out.kregames";
@@ -196,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenSource{"text-after-game.xml", "line 2: text after the root element"},
                       BrokenSource{"duplicate-name.xml", "\"alpha\" is already used by"},
                       BrokenSource{"missing.xml", "cannot be read"}),
-    [](const auto &testInfo) { return std::regex_replace(testInfo.param.file, std::regex("[^A-Za-z]"), ""); });
+    [](const auto &testInfo) { return LettersAndDigits(testInfo.param.file, true); });
 
 // The shipped file, as the build made it, and the games it lists.
 class ShippedGamesTest : public ::testing::Test {
@@ -370,7 +402,7 @@ private:
         case kText:
             return true;
         case kNumber:
-            return std::regex_match(value, std::regex("-?[0-9]+(\\.[0-9]+)?"));
+            return IsDecimalNumber(value);
         case kBoolean:
             return std::strcmp(value, "true") == 0 || std::strcmp(value, "false") == 0;
         case kIcon:
