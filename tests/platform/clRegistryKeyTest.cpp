@@ -280,6 +280,15 @@ TEST_F(RegistryKeyTest, DeletesValuesAndSubKeys)
     EXPECT_EQ(number, 1);
 }
 
+TEST(RegistryStoreTest, TheUsersStoreIsAnIniFileInTheConfigurationFolder)
+{
+    clRegistryKey::UseStoreFile("");
+    const std::string location = clRegistryKey::StoreLocation();
+    const std::string ending = "/Brindle/Quillon.conf";
+    ASSERT_GE(location.size(), ending.size());
+    EXPECT_EQ(location.substr(location.size() - ending.size()), ending);
+}
+
 struct BadName {
     const char *path;
     const char *value;
