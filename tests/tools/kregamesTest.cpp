@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <zlib.h>
 
 namespace {
@@ -104,7 +105,9 @@ protected:
         ASSERT_TRUE(fs::exists(kTool)) << "build the quillon-kregames target first";
         const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
         const std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-        m_folder = fs::temp_directory_path() / ("quillon-kregames-" + LettersAndDigits(name, false));
+        // The process id keeps two build folders that run the same test at once apart.
+        m_folder = fs::temp_directory_path() /
+                   ("quillon-kregames-" + std::to_string(::getpid()) + "-" + LettersAndDigits(name, false));
         fs::remove_all(m_folder);
         fs::create_directories(m_folder);
         m_out = m_folder / "out.kregames";
