@@ -28,8 +28,8 @@ std::string Compress(const std::string &text)
 {
     uLongf size = compressBound(text.size());
     std::string out(size, '\0');
-    EXPECT_EQ(compress(reinterpret_cast<Bytef *>(out.data()), &size,
-                  reinterpret_cast<const Bytef *>(text.data()), text.size()),
+    EXPECT_EQ(compress2(reinterpret_cast<Bytef *>(out.data()), &size,
+                  reinterpret_cast<const Bytef *>(text.data()), text.size(), Z_BEST_SPEED),
         Z_OK);
     out.resize(size);
     return out;
