@@ -56,6 +56,9 @@ public:
     virtual bool IsCardOpLegal(int card, int operation) const;
     // The numbered actions are the game's; no action is legal below it.
     virtual bool IsActionLegal(int) const { return false; }
+    // Carries out a numbered action (a type-6 move) on the table, animated or not; the actions
+    // are the game's (kreActions.cpp), so here nothing happens.
+    virtual void DoAction(int, bool) {}
     // A compound stands or falls with its first sub-move.
     virtual bool IsCompoundLegal(const kreMove &move) const;
     // Whether a press on the card at index may pick up the run above it.
