@@ -52,7 +52,7 @@ void kreSolitaireGame::ShuffleDeck()
 void kreSolitaireGame::DealCards()
 {
     m_freeMovesUsed = 0;
-    m_dealer.Deal(View(), [this](const kreLocation &from, const kreLocation &to) { return CanDealMove(from, to); });
+    m_dealer.Deal(View(), [this](const kreLocation &from, const kreLocation &to) { return CanMoveCards(from, to); });
 }
 
 void kreSolitaireGame::ApplySuitVariants()
@@ -93,9 +93,4 @@ void kreSolitaireGame::ShuffleStandard()
         std::swap(a.code, b.code);
         std::swap(a.deck, b.deck);
     });
-}
-
-bool kreSolitaireGame::CanDealMove(const kreLocation &, const kreLocation &)
-{
-    return false;
 }

@@ -39,7 +39,6 @@ private:
     void ApplySuitVariants();
     bool DealNumberedFreeCell();
     void ShuffleStandard();
-    bool CanDealMove(const kreLocation &from, const kreLocation &to);
 
     kreDealer m_dealer{m_table, m_deck, m_settings};
 

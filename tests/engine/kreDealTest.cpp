@@ -5,7 +5,6 @@
 // worked out by hand. Shuffled deals are pinned by number; a second process deals them again.
 
 #include "kreCodes.h"
-#include "kreDealer.h"
 #include "kreDefinitionFile.h"
 #include "kreHeadless.h"
 #include "krePileKinds.h"
@@ -41,42 +40,10 @@ std::unique_ptr<kreSolitaireGame> LoadGame(const std::string &body)
     return game;
 }
 
-// A stand-in for the rules of a foundation that builds up in suit: an empty one takes its base
-// rank (any rank for base 14), a filled one the next rank of its top card's suit. It lets the
-// methods that play to the foundations while dealing be checked apart from the rulebook.
-kreDealer::MoveTest UpInSuitFoundations(const kreTable &table)
+std::string DealText(kreSolitaireGame &game, std::int32_t number)
 {
-    return [&table](const kreLocation &from, const kreLocation &to) {
-        const krePile *source = table.Find(from);
-        const krePile *target = table.Find(to);
-        if (source == nullptr || target == nullptr || to.kind != krePileKind::kFoundation || source->IsEmpty())
-            return false;
-        const kreCard &card = *source->Top();
-        if (card.faceDown)
-            return false;
-        if (target->IsEmpty())
-            return target->baseRank == kreRank::kAny || card.Rank() == target->baseRank;
-        const kreCard &top = *target->Top();
-        return card.Suit() == top.Suit() && card.Rank() == top.Rank() % 13 + 1;
-    };
-}
-
-enum class Rules { Game, UpInSuit };
-
-std::string DealText(kreSolitaireGame &game, std::int32_t number, Rules rules)
-{
-    if (rules == Rules::Game) {
-        if (!game.DealGame(number))
-            return "refused";
-        return kreTableText::TableText(game.Table());
-    }
-    game.SetGameNumber(number);
-    game.Random().Seed(number);
-    game.ShuffleDeck();
-    kreDealer dealer(game.Table(), game.Deck(), game.Settings());
-    dealer.Initialize();
-    kreHeadlessTableView view;
-    dealer.Deal(view, UpInSuitFoundations(game.Table()));
+    if (!game.DealGame(number))
+        return "refused";
     return kreTableText::TableText(game.Table());
 }
 
@@ -85,7 +52,6 @@ struct DealCase {
     const char *game; // the GAME element's content
     std::int32_t number;
     const char *table;
-    Rules rules = Rules::Game;
 };
 
 std::ostream &operator<<(std::ostream &out, const DealCase &c)
@@ -100,7 +66,7 @@ TEST_P(kreDealTest, DealsTheExpectedTable)
     const DealCase &c = GetParam();
     auto game = LoadGame(c.game);
     ASSERT_NE(game, nullptr);
-    EXPECT_EQ(DealText(*game, c.number, c.rules), c.table);
+    EXPECT_EQ(DealText(*game, c.number), c.table);
 }
 
 TEST_P(kreDealTest, DealsTheSameAfterOtherNumbers)
@@ -110,9 +76,9 @@ TEST_P(kreDealTest, DealsTheSameAfterOtherNumbers)
     auto used = LoadGame(c.game);
     ASSERT_NE(fresh, nullptr);
     ASSERT_NE(used, nullptr);
-    DealText(*used, 12345, c.rules);
-    DealText(*used, 2, c.rules);
-    EXPECT_EQ(DealText(*used, c.number, c.rules), DealText(*fresh, c.number, c.rules));
+    DealText(*used, 12345);
+    DealText(*used, 2);
+    EXPECT_EQ(DealText(*used, c.number), DealText(*fresh, c.number));
 }
 
 // Two tableau piles of two and two reserves of one: the runs by kind show in every method.
@@ -131,7 +97,7 @@ const DealCase kCases[] = {
     {"Base",
      "<LAYOUT><FOUNDATION count=\"2\"><PILE base=\"none\"/></FOUNDATION><TABLEAU count=\"2\"><START count=\"2\"/></TABLEAU>"
      "</LAYOUT><DEAL swap=\"false\" method=\"base\"/>",
-     kUnshuffled, "f0: AC\nf1: 6C\nt0: 3C 4C\nt1: 2C 5C\n", Rules::UpInSuit},
+     kUnshuffled, "f0: AC\nf1: 6C\nt0: 3C 4C\nt1: 2C 5C\n"},
     {"BaseCardsThenRoundRobin",
      "<LAYOUT><TABLEAU count=\"2\"><START count=\"3\" rank=\"king\"/></TABLEAU></LAYOUT><DEAL swap=\"false\"/>",
      kUnshuffled, "t0: KS AC 3C\nt1: KH 2C 4C\n"},
@@ -147,13 +113,13 @@ const DealCase kCases[] = {
      "<LAYOUT><TABLEAU count=\"3\"><START type=\"increasing\" face=\"top\"/></TABLEAU></LAYOUT><DEAL swap=\"false\"/>",
      kUnshuffled, "t0: AC\nt1: #2C 4C\nt2: #3C #5C 6C\n"},
     {"AutoBase", PLAYING "<DEAL swap=\"false\" method=\"autobase\"/>", kUnshuffled,
-     "f0: AC\nf1:\nt0: 4C 5C\nt1: 2C 6C\nt2: 3C 7C\n", Rules::UpInSuit},
+     "f0: AC\nf1:\nt0: 4C 5C\nt1: 2C 6C\nt2: 3C 7C\n"},
     {"AutoFill", PLAYING "<DEAL swap=\"false\" method=\"autofill\"/>", kUnshuffled,
-     "f0: AC 2C 3C\nf1:\nt0: 4C 7C\nt1: 5C 8C\nt2: 6C 9C\n", Rules::UpInSuit},
+     "f0: AC 2C 3C\nf1:\nt0: 4C 7C\nt1: 5C 8C\nt2: 6C 9C\n"},
     {"AutoRow", PLAYING "<DEAL swap=\"false\" method=\"autorow\"/>", kUnshuffled,
-     "f0: AC 2C 3C 4C 5C 6C\nf1:\nt0:\nt1:\nt2:\n", Rules::UpInSuit},
+     "f0: AC 2C 3C 4C 5C 6C\nf1:\nt0:\nt1:\nt2:\n"},
     {"AutoRowFill", PLAYING "<DEAL swap=\"false\" method=\"autorowfill\"/>", kUnshuffled,
-     "f0: AC 2C 3C\nf1:\nt0: 4C 7C\nt1: 5C 8C\nt2: 6C 9C\n", Rules::UpInSuit},
+     "f0: AC 2C 3C\nf1:\nt0: 4C 7C\nt1: 5C 8C\nt2: 6C 9C\n"},
     {"Dummy",
      "<LAYOUT><STOCK><START count=\"3\"/></STOCK><TABLEAU count=\"2\"><START count=\"2\"/></TABLEAU></LAYOUT>"
      "<DEAL swap=\"false\" method=\"dummy\"/>",
@@ -256,20 +222,20 @@ const DealCase kShuffledCases[] = {
     {"Grow", "<LAYOUT><TABLEAU count=\"3\"><START type=\"increasing\"/></TABLEAU></LAYOUT><DEAL method=\"grow\"/>", 7, "t0: TC\nt1: 9H 4S\nt2: 5S 6D JC\n"},
     {"Base", "<LAYOUT><FOUNDATION count=\"2\"><PILE base=\"none\"/></FOUNDATION><TABLEAU count=\"2\"><START count=\"2\"/>"
      "</TABLEAU></LAYOUT><DEAL method=\"base\"/>", 7,
-     "f0: 5S\nf1: JC\nt0: 6D TC\nt1: 9H 4S\n", Rules::UpInSuit},
+     "f0: 5S\nf1: JC\nt0: 6D TC\nt1: 9H 4S\n"},
     {"MatchAll", "<LAYOUT><TABLEAU count=\"2\"><START count=\"3\" rank=\"king\"/></TABLEAU></LAYOUT><DEAL method=\"matchall\"/>",
      7,
      "t0: KH KC KD\nt1: KS 5S 9H\n"},
     {"DownFirst", "<LAYOUT><TABLEAU count=\"3\"><START type=\"increasing\" face=\"top\"/></TABLEAU></LAYOUT>"
      "<DEAL method=\"downfirst\"/>", 7, "t0: TC\nt1: #5S 4S\nt2: #9H #6D JC\n"},
     {"AutoBase", PLAYING "<DEAL method=\"autobase\"/>", 3,
-     "f0: AD\nf1:\nt0: KH 3C\nt1: 6H 2D\nt2: 2C QS\n", Rules::UpInSuit},
+     "f0: AD\nf1:\nt0: KH 3C\nt1: 6H 2D\nt2: 2C QS\n"},
     {"AutoFill", PLAYING "<DEAL method=\"autofill\"/>", 3,
-     "f0: AD 2D\nf1:\nt0: KH 3C\nt1: 6H\nt2: 2C QS\n", Rules::UpInSuit},
+     "f0: AD 2D\nf1:\nt0: KH 3C\nt1: 6H\nt2: 2C QS\n"},
     {"AutoRow", PLAYING "<DEAL method=\"autorow\"/>", 3,
-     "f0: AD 2D\nf1:\nt0: KH\nt1: 6H 3C\nt2: 2C\n", Rules::UpInSuit},
+     "f0: AD 2D\nf1:\nt0: KH\nt1: 6H 3C\nt2: 2C\n"},
     {"AutoRowFill", PLAYING "<DEAL method=\"autorowfill\"/>", 3,
-     "f0: AD 2D\nf1:\nt0: KH 3C\nt1: 6H AS\nt2: 2C QS\n", Rules::UpInSuit},
+     "f0: AD 2D\nf1:\nt0: KH 3C\nt1: 6H AS\nt2: 2C QS\n"},
     {"Dummy", "<LAYOUT><STOCK><START count=\"3\"/></STOCK><TABLEAU count=\"2\"><START count=\"2\"/></TABLEAU></LAYOUT>"
      "<DEAL method=\"dummy\"/>", 7, "s0: 5S 9H 6D\nt0: TC JC\nt1: 4S AC\n"},
     {"RevealTop", "<LAYOUT><TABLEAU count=\"2\"><START count=\"2\" face=\"down\"/></TABLEAU></LAYOUT><DEAL method=\"revealtop\"/>",
@@ -307,8 +273,8 @@ TEST(kreDealTest, FreeCellNumbersAboveTenMillionUseTheStandardShuffle)
     auto standard = LoadGame("<LAYOUT><RESERVE count=\"4\"/><FOUNDATION count=\"4\"/><TABLEAU count=\"8\"/></LAYOUT>");
     ASSERT_NE(freecell, nullptr);
     ASSERT_NE(standard, nullptr);
-    EXPECT_EQ(DealText(*freecell, 10000001, Rules::Game), DealText(*standard, 10000001, Rules::Game));
-    EXPECT_NE(DealText(*freecell, 10000000, Rules::Game), DealText(*standard, 10000000, Rules::Game));
+    EXPECT_EQ(DealText(*freecell, 10000001), DealText(*standard, 10000001));
+    EXPECT_NE(DealText(*freecell, 10000000), DealText(*standard, 10000000));
 }
 
 TEST(kreDealTest, SplitDeckDealsTheFirstDeckFirst)
@@ -441,8 +407,8 @@ std::string ChildReport(bool dealOthersFirst)
         if (game == nullptr)
             return "unreadable " + std::string(c.name);
         if (dealOthersFirst)
-            DealText(*game, c.number % 1000 + 1, c.rules);
-        std::string table = DealText(*game, c.number, c.rules);
+            DealText(*game, c.number % 1000 + 1);
+        std::string table = DealText(*game, c.number);
         std::replace(table.begin(), table.end(), '\n', '|');
         report += "deal " + std::string(c.name) + ": " + table + "\n";
     }
