@@ -76,6 +76,18 @@ public:
     // Where the next search of the tableau begins; it moves past every pile that refused.
     int TableauSearchStart() const { return m_tableauSearchStart; }
 
+    // Carrying moves out (kreMoveExecution.cpp): animated for the moves the player watches,
+    // instantly after the rules' test for dropped cards and replays, and in reverse for Undo,
+    // directly where the record says enough and by a rebuild otherwise. Nothing allocates.
+    void PerformMove(const kreMove &move) override;
+    bool ReplayMove(const kreMove &move) override;
+    void ReverseMove(const kreMove &move) override;
+    // Runs after every card move; with KLUDGE "amazons" a card played from the tableau to a
+    // foundation gives stock 0 its redeals back.
+    virtual void AfterCardMove(const kreMove &move);
+    // Counts a redeal on stock 0 and turns waste 0 over onto it, card by card (a type-2 move).
+    virtual void RefreshStockFromWaste(bool animate);
+
 protected:
     kreTable m_table;
     kreGameSettings m_settings;
@@ -83,4 +95,23 @@ protected:
     int m_freeMovesUsed = 0;
     // The tableau pile the destination search begins with; kept for the whole game screen.
     int m_tableauSearchStart = 0;
+
+private:
+    // Move execution (kreMoveExecution.cpp).
+    void CarryOut(const kreMove &move, bool animateCards, bool animateActions);
+    // False for the two KLUDGE exceptions, which skip the update of the piles.
+    bool CarryOutCardMove(const kreMove &move, bool animate);
+    void TransferRun(krePile &source, int first, krePile &target, bool animate);
+    void PutOn(kreCard *card, krePile &pile, bool animate);
+    void SwapFoundationTops(const kreLocation &from, const kreLocation &to, bool animate);
+    void DiscardTableau(const kreLocation &from, const kreLocation &to, bool animate);
+    void RemoveTopCard(int id);
+    void ApplyCardOp(int id, int operation);
+    krePile *FindCard(const kreCard &card, int &index) const;
+    void ReverseParts(const kreMove &move);
+    bool IsReversible(const kreMove &move) const;
+    bool IsUndoneByRebuild(const kreMove &move) const;
+
+    // The cards on their way from one pile to another; room for any run a pile can hold.
+    kreGroup m_moving{kreGroup::kMaxCapacity};
 };

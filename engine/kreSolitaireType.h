@@ -11,9 +11,11 @@
 #include "kreDeck.h"
 #include "kreGame.h"
 #include "kreMove.h"
+#include "kreMoveList.h"
 #include "kreRandom.h"
 
 #include <cstdint>
+#include <memory>
 
 class clXMLDocument;
 class kreSessionHost;
@@ -82,6 +84,69 @@ public:
     bool IsGameOver() const { return m_gameOver; }
     void SetGameOver(bool over) { m_gameOver = over; }
 
+    // The history and the commands on it (kreHistory.cpp). Undo reverses the last entry (the
+    // game decides whether directly or by a rebuild), Redo carries the next one out again; the
+    // snapshot is a copy of the history that Back to Snapshot returns to.
+    static constexpr int kHintCommand = 40030;
+    static constexpr int kUndoCommand = 40031;
+    static constexpr int kRedoCommand = 40032;
+    static constexpr int kBackToSnapshotCommand = 40034;
+    static constexpr int kAutoMoveCommand = 40036;
+    static constexpr const char *kVerifyMovesError = "kreSolitaireType::VerifyMoves";
+
+    const kreMoveList &History() const { return m_history; }
+    kreMoveList &History() { return m_history; }
+    // Absent until the first Take Snapshot of a deal.
+    const kreMoveList *Snapshot() const { return m_snapshot.get(); }
+    kreMoveList *Snapshot() { return m_snapshot.get(); }
+    void DeleteSnapshot() { m_snapshot.reset(); }
+    void Undo();
+    void Redo();
+    void TakeSnapshot();
+    void BackToSnapshot();
+    // Deals the game number again and replays the history up to its position, instantly and
+    // with drawing suspended: the undo of everything that cannot be reversed directly.
+    void RebuildToPosition();
+    // The same for a loaded history: false (kVerifyMovesError) as soon as an entry up to the
+    // position is refused by the rules; the table is then left part-way.
+    bool VerifyMoves();
+
+    // Recording moves (kreSessionMoves.cpp). Each carries the move out, plays its sound and
+    // writes the history; none writes anything once the game is over.
+    // A move found by a click, a key or an action: animated, then the after-move sequence.
+    void RecordUserMove(const kreMove &move, bool shuffleSound);
+    // Cards dropped by the player, already under the pointer: carried out without animation.
+    // False, with nothing recorded, when the rules refuse the move.
+    bool RecordDroppedMove(const kreMove &move, bool shuffleSound);
+    // An automatic consequence of the last move, merged into its history entry.
+    void RecordAutomaticMove(const kreMove &move, bool allowAutoplay);
+    // A card played to a foundation by autoplay or AutoMove: an entry of its own.
+    void RecordAutoplayMove(const kreMove &move);
+    // " score: %d" in status part 1, then the pile counts.
+    void ShowScore();
+    // Enables Undo, Redo, Back to Snapshot, Hint and AutoMove as the history and pause allow.
+    virtual void UpdateMenus();
+    // Runs the victory step when the deal is won and not yet over.
+    void CheckVictory();
+    // The session's victory step (statistics, results); nothing here.
+    virtual void RecordVictory() {}
+    // Returns every selected card of a pairing game to normal; nothing here.
+    virtual void ClearSelection() {}
+
+    // Session values the history commands consult. Automatic play is on by default; animated
+    // moves are on and animated undo off, as a new player's settings have them.
+    bool IsPaused() const { return m_paused; }
+    void SetPaused(bool paused) { m_paused = paused; }
+    bool IsAutoPlayOn() const { return m_autoPlayOn; }
+    void SetAutoPlayOn(bool on) { m_autoPlayOn = on; }
+    bool AnimatesMoves() const { return m_animateMoves; }
+    bool AnimatesUndo() const { return m_animateUndo; }
+    void SetAnimation(bool moves, bool undo)
+    {
+        m_animateMoves = moves;
+        m_animateUndo = undo;
+    }
+
 protected:
     void SetLoadError(const char *context) { m_loadError = context != nullptr ? context : ""; }
 
@@ -89,10 +154,22 @@ protected:
     kreRandom m_random;
 
 private:
+    // The after-move sequence of a player's move: history entry, forced moves, autoplay,
+    // command states, victory test.
+    void FinishMove(const kreMove &move);
+    // Autoplay steps while one succeeds, when the game has autoplay and it is switched on.
+    void RunAutoPlay();
+
     kreTableView *m_view;
     kreSoundSink *m_sound;
     kreSessionHost *m_host;
     const char *m_loadError = "";
     std::int32_t m_gameNumber = 0;
     bool m_gameOver = false;
+    kreMoveList m_history;
+    std::unique_ptr<kreMoveList> m_snapshot;
+    bool m_paused = false;
+    bool m_autoPlayOn = true;
+    bool m_animateMoves = true;
+    bool m_animateUndo = false;
 };
