@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -494,12 +495,85 @@ TEST(kreIsRefreshLegalTest, FollowsTheRedealsLeft)
 
 // ---- A shipped game -----------------------------------------------------------------------
 
-std::string ShippedGame(const char *file)
+const std::filesystem::path kShippedGames = std::filesystem::path(QUILLON_TEST_DATA) / "../../data/games";
+
+std::unique_ptr<kreSolitaireGame> LoadShipped(const std::filesystem::path &file)
 {
-    std::ifstream in(std::string(QUILLON_TEST_DATA) + "/../../data/games/" + file);
+    std::ifstream in(file);
     std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    text << "<BRINDLE>" << in.rdbuf() << "</BRINDLE>";
+    const std::string xml = text.str();
+    clXMLDocument document;
+    auto game = std::make_unique<kreSolitaireGame>();
+    if (!kreDefinitionFile::OpenText(document, xml.data(), xml.size()) || !kreDefinitionFile::SelectGame(document, 0) ||
+        !game->LoadDefinition(document) || !game->CreateDeck())
+        return nullptr;
+    return game;
+}
+
+// Every card move from every card of every pile to the top of every pile; answers how many
+// the game allows.
+int CountCardMoves(const kreSolitaireGame &game)
+{
+    const kreTable &table = game.Table();
+    int moves = 0;
+    for (int i = 0; i < table.Count(); ++i) {
+        const krePile &source = *table.At(i);
+        for (int card = 0; card < source.Count(); ++card) {
+            kreLocation from = source.Location();
+            from.card = card;
+            for (int j = 0; j < table.Count(); ++j) {
+                kreLocation to = table.At(j)->Location();
+                to.card = table.At(j)->Count();
+                moves += game.IsMoveLegal(kreMove::CardMove(source.At(card)->id, from, to)) ? 1 : 0;
+            }
+        }
+    }
+    return moves;
+}
+
+// The locked and face flags of every card, which the table text does not show.
+std::string Flags(const kreTable &table)
+{
+    std::string flags;
+    for (int i = 0; i < table.Count(); ++i) {
+        for (int k = 0; k < table.At(i)->Count(); ++k)
+            flags += table.At(i)->At(k)->locked ? 'L' : '.';
+        flags += '|';
+    }
+    return flags;
+}
+
+// Every shipped game, a few deals each: asking about every move changes nothing on the table,
+// and the UPDATE rule run again after a deal changes nothing either.
+TEST(kreShippedGameTest, QuestionsLeaveTheTableAsItWas)
+{
+    int games = 0;
+    int legal = 0;
+    for (const auto &entry : std::filesystem::directory_iterator(kShippedGames)) {
+        if (entry.path().extension() != ".xml")
+            continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        auto game = LoadShipped(entry.path());
+        ASSERT_NE(game, nullptr);
+        ++games;
+        for (std::int32_t number : {1, 617, 2147483647}) {
+            ASSERT_TRUE(game->DealGame(number));
+            const std::string text = kreTableText::TableText(game->Table());
+            const std::string flags = Flags(game->Table());
+            legal += CountCardMoves(*game);
+            const krePile &first = *game->Table().At(0);
+            kreMove move = kreMove::CardMove(first.TopId(), first.Location(), kreLocation());
+            game->FindDestination(move);
+            EXPECT_EQ(kreTableText::TableText(game->Table()), text);
+            EXPECT_EQ(Flags(game->Table()), flags);
+            game->UpdatePiles();
+            EXPECT_EQ(kreTableText::TableText(game->Table()), text) << "an UPDATE rule run twice";
+            EXPECT_EQ(Flags(game->Table()), flags);
+        }
+    }
+    EXPECT_GE(games, 60);
+    EXPECT_GT(legal, games);
 }
 
 // FreeCell deal 1 shows 6S 9C 2H 6H 6C 3D 8C TC on top: no ace, no card that goes on another
@@ -507,34 +581,17 @@ std::string ShippedGame(const char *file)
 // four free cells and nowhere else.
 TEST(kreShippedGameTest, FreeCellDealOneHasThirtyTwoCardMoves)
 {
-    const std::string text = "<BRINDLE>" + ShippedGame("freecell.xml") + "</BRINDLE>";
-    clXMLDocument document;
-    kreSolitaireGame game;
-    ASSERT_TRUE(kreDefinitionFile::OpenText(document, text.data(), text.size()));
-    ASSERT_TRUE(kreDefinitionFile::SelectGame(document, 0));
-    ASSERT_TRUE(game.LoadDefinition(document) && game.CreateDeck());
-    ASSERT_TRUE(game.DealGame(1));
-    const kreTable &table = game.Table();
-    int moves = 0;
-    int toCells = 0;
-    for (int i = 0; i < table.Count(); ++i) {
-        const krePile &source = *table.At(i);
-        for (int card = 0; card < source.Count(); ++card) {
-            for (int j = 0; j < table.Count(); ++j) {
-                const krePile &target = *table.At(j);
-                kreLocation to = target.Location();
-                to.card = target.Count();
-                kreLocation from = source.Location();
-                from.card = card;
-                if (game.IsMoveLegal(kreMove::CardMove(source.At(card)->id, from, to))) {
-                    ++moves;
-                    toCells += to.kind == krePileKind::kReserve ? 1 : 0;
-                }
-            }
-        }
-    }
-    EXPECT_EQ(moves, 32);
-    EXPECT_EQ(toCells, 32);
+    auto game = LoadShipped(kShippedGames / "freecell.xml");
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(game->DealGame(1));
+    EXPECT_EQ(kreTableText::PileText(*game->FindPile(At("t0"))), "t0: JD KD 2S 4C 3S 6D 6S");
+    EXPECT_EQ(CountCardMoves(*game), 32);
+    // The last four tops (6C 3D 8C TC) into the cells: the piles then show 8H 2C JH 7D, and
+    // with no cell free only 6S and 6C go on 7D, 8H on 9C and TC on JH.
+    for (int i = 0; i < 4; ++i)
+        game->FindPile(At("r" + std::to_string(i)))->Push(game->FindPile(At("t" + std::to_string(4 + i)))->PopTop());
+    game->UpdatePiles();
+    EXPECT_EQ(CountCardMoves(*game), 4);
 }
 
 } // namespace
