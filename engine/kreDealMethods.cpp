@@ -53,9 +53,11 @@ bool kreDealer::Distribute(int method)
         DealByRuns();
         break;
     default:
-        // The default, matchall and dummy differ only in how the deal was prepared. Every
-        // other code, the game-named methods among them until they have their own case here,
-        // deals as the default.
+        // The methods named after their games have a switch of their own.
+        if (IsNamedMethod(method))
+            return DistributeNamed(method);
+        // The default, matchall and dummy differ only in how the deal was prepared; every
+        // unknown code deals as the default.
         DealByRuns();
         break;
     }

@@ -21,6 +21,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class kreDeck;
 class kreTableView;
@@ -117,6 +118,69 @@ private:
     bool TryMoveTop(int fromIndex, krePile &to);
     void RevealTableauTops();
     void SplitByDeck();
+
+    // The methods named after the games that use them (kreNamedDeals*.cpp). DistributeNamed
+    // answers, as Distribute does, whether the method ends with the common finish.
+    using Indices = std::vector<int>;
+    // How a card is turned as it is dealt: by the pile's start face, or up or down regardless.
+    enum class Face { kByRule, kUp, kDown };
+    static bool IsNamedMethod(int method);
+    bool DistributeNamed(int method);
+    bool DistributeNamedBases(int method);
+    bool DistributeNamedPlaying(int method);
+
+    // Building blocks of the named methods (kreNamedDeals.cpp).
+    Indices IndicesOf(int kind) const;
+    static Indices RunIndices(const Run &run);
+    bool DealFaced(int layoutIndex, Face face);
+    int DealRoundOver(const Indices &piles, Face face, bool skipBasePiles);
+    void RoundRobinOver(const Indices &piles, Face face);
+    void RoundRobinCapped(const Indices &piles, int depth);
+    void DealFaceDownRounds(const Run &run);
+    static std::vector<kreCard *> CardsOf(const krePile &pile);
+    void SetPileCards(krePile &pile, const std::vector<kreCard *> &cards);
+    void PutUnderDealingPile(kreCard *card);
+    void DealFromHiddenPile(bool keepStockCount);
+    void DecideBasesNow();
+    void FinishLocksOnly();
+    krePile *Foundation(int k) const;
+
+    // The named methods (kreNamedDeals.cpp: reordering the deck and setting bases).
+    void DealYukon();
+    void DealNestor();
+    void DealAlliance();
+    void SetAnnoDominiBases();
+    void DealArchway();
+    void MoveKingsToBottom();
+    void DealBrisbane();
+    void DealCloverLeaf();
+    bool DealDoubleFives();
+    void DealDoubleOrQuits();
+    void ExchangeMiddleJacks();
+    void SetFiveAndDiamondBases();
+    void PutMarriageOnTop();
+    void SplitMicrobe();
+    void SetInterregnumBases();
+    void DealSeniorWrangler();
+    void PutThatcherCardsOnTop();
+    void DealRightAndLeft();
+    void DealNeedle();
+
+    // The named methods that play or turn cards while dealing (kreNamedDealsPlay.cpp).
+    void DealCitadel();
+    void DealFloradora(const Run &run);
+    void FreeFrogAces();
+    void DealHypotenuse();
+    void DealIntelligence();
+    void DealKings();
+    void DealNationale(const Run &run);
+    void DealNumeration();
+    void RaiseOpenPeekCards();
+    void DealRittenhouse();
+    void DealSpeculation(const Run &run);
+    void SuitYourself();
+    bool DealSuspenseful();
+    void DealThirteenPacks();
 
     bool HasFoundationStartCount() const;
     bool IsDealingPile(int layoutIndex) const;
