@@ -83,6 +83,7 @@ public:
     // Whether a card passes a suit filter (kreSuitFilter codes).
     static bool PassesSuitFilter(const kreCard &card, int suitFilter);
 
+    // The settings below are plain fields: the reader writes them, the rules read them.
     // The pile's own place on the table: x, y, xoff and yoff of this record.
     kreCard base;
     bool placed = false;       // base holds a position
@@ -91,10 +92,6 @@ public:
     std::int32_t secondKey = 0; // a grid shortcut's row digit, else 0
     bool persistent = false;   // the shortcut shows also while the pile is empty
     bool rotated = false;      // the pile and its cards lie sideways
-
-protected:
-    kreCard **Slots() const { return m_cards.get(); }
-    void SetCount(int count) { m_count = count; }
 
 private:
     std::unique_ptr<kreCard *[]> m_cards; // capacity + 1 slots
