@@ -1,11 +1,27 @@
 #include "kreHeadless.h"
 
+#include <algorithm>
+
 void kreHeadlessTableView::SetLayoutSize(int columns, int rows)
 {
     if (columns > 0 && rows > 0) {
         m_columns = columns;
         m_rows = rows;
     }
+}
+
+void kreHeadlessTableView::ShadePile(const krePile &pile, bool complete)
+{
+    const auto found = std::find(m_shaded.begin(), m_shaded.end(), &pile);
+    if (complete && found == m_shaded.end())
+        m_shaded.push_back(&pile);
+    else if (!complete && found != m_shaded.end())
+        m_shaded.erase(found);
+}
+
+bool kreHeadlessTableView::IsShaded(const krePile &pile) const
+{
+    return std::find(m_shaded.begin(), m_shaded.end(), &pile) != m_shaded.end();
 }
 
 void kreHeadlessSound::Play(kreSound sound)

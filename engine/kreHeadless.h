@@ -9,6 +9,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 class kreHeadlessTableView : public kreTableView {
 public:
@@ -16,6 +17,7 @@ public:
     void SuspendDrawing(bool suspend) override { m_suspended = suspend; }
     void ShowPile(const krePile &) override { ++m_paints; }
     void HidePile(const krePile &) override {}
+    void ShadePile(const krePile &pile, bool complete) override;
     void RefreshCard(const kreCard &) override { ++m_paints; }
     void MoveCards(const krePile &, int, bool animate) override { m_animations += animate ? 1 : 0; }
     void ShowKeyLabels(bool show) override { m_keyLabels = show; }
@@ -27,6 +29,8 @@ public:
     bool AreKeyLabelsShown() const { return m_keyLabels; }
     int Paints() const { return m_paints; }
     int Animations() const { return m_animations; }
+    // Whether the pile was last told it is complete.
+    bool IsShaded(const krePile &pile) const;
 
 private:
     int m_columns = 0;
@@ -35,6 +39,7 @@ private:
     bool m_keyLabels = true;
     int m_paints = 0;
     int m_animations = 0;
+    std::vector<const krePile *> m_shaded;
 };
 
 class kreHeadlessSound : public kreSoundSink {
@@ -56,6 +61,8 @@ public:
     static constexpr int kStatusParts = 8;
 
     void SetStatusText(int part, const char *text) override;
+    // Keeps the samples, in order; the parts themselves stay the fixed set below.
+    void AddStatusPart(const char *sample) override { m_addedParts.emplace_back(sample != nullptr ? sample : ""); }
     void EnableCommand(int, bool) override {}
     void CheckCommand(int, bool) override {}
     // Answers what SetAnswer set (yes by default).
@@ -70,9 +77,11 @@ public:
     void SetAnswer(bool yes) { m_answer = yes; }
     // The text of a status part; empty for parts never written and out of range.
     const std::string &StatusText(int part) const;
+    const std::vector<std::string> &AddedParts() const { return m_addedParts; }
 
 private:
     std::array<std::string, kStatusParts> m_status;
+    std::vector<std::string> m_addedParts;
     bool m_answer = true;
     bool m_clockRunning = false;
     int m_tenths = 0;

@@ -9,6 +9,8 @@ public:
 
     // Text of one part of the status bar (0 the game number, 1 the score, ...).
     virtual void SetStatusText(int part, const char *text) = 0;
+    // Appends a part to the status bar, wide enough for sample (its blanks included).
+    virtual void AddStatusPart(const char *sample) = 0;
     // Enables or checks a menu command and its tool-bar button, by command number.
     virtual void EnableCommand(int command, bool enabled) = 0;
     virtual void CheckCommand(int command, bool checked) = 0;

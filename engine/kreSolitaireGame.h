@@ -35,6 +35,23 @@ public:
     // repainted (kreUpdatePiles.cpp).
     void UpdatePiles() override;
 
+    // The victory test by the GOAL object (kreGoals.cpp). IsWon also has the view shade the
+    // piles the test finds complete; IsGoalReached only answers, for any object code.
+    bool IsWon() const override;
+    bool IsGoalReached(int object) const;
+    // The clock games' loss: the King pile is full while the tableau is not yet sorted into
+    // its ranks. False for every game whose FORCE rule is not "clock".
+    bool IsLost() const;
+    // The clock games' FORCE step turns the cards up: the first tableau pile whose top card is
+    // face up, of the pile's base rank and on a face-down card sends that card to its bottom
+    // (toBottom) and shows the card under it (turnUp). False when no pile does.
+    bool FindClockTurn(kreMove &toBottom, kreMove &turnUp) const;
+    // The score by the GOAL scoring, and the stock, waste and redeal counts of the status bar
+    // with the parts they need (kreScoring.cpp).
+    int GetScore() const override;
+    void ShowPileCounts() override;
+    void SetupStatusPanes() override;
+
 private:
     void ApplySuitVariants();
     bool DealNumberedFreeCell();

@@ -18,6 +18,9 @@ public:
     // Paints a pile as its records say: its empty symbol or its cards from the bottom up.
     virtual void ShowPile(const krePile &pile) = 0;
     virtual void HidePile(const krePile &pile) = 0;
+    // Whether a pile is complete for the game's goal: a complete pile is drawn tinted while the
+    // player's shading setting is on. Told at every victory test, so undo clears it again.
+    virtual void ShadePile(const krePile &pile, bool complete) = 0;
     // The picture of one card changed (turned over).
     virtual void RefreshCard(const kreCard &card) = 0;
     // The cards of target from index first upwards have just been put there: shows them
