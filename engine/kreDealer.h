@@ -125,6 +125,10 @@ private:
     // How a card is turned as it is dealt: by the pile's start face, or up or down regardless.
     enum class Face { kByRule, kUp, kDown };
     static bool IsNamedMethod(int method);
+    // The suit filter that lets only cards of a suit (kreSuit) through.
+    static int SuitFilterOf(int suit);
+    // A base rank set by the deal, with the rank's picture on the empty pile.
+    static void SetBase(krePile &pile, int rank);
     bool DistributeNamed(int method);
     bool DistributeNamedBases(int method);
     bool DistributeNamedPlaying(int method);
@@ -145,7 +149,8 @@ private:
     void FinishLocksOnly();
     krePile *Foundation(int k) const;
 
-    // The named methods (kreNamedDeals.cpp: reordering the deck and setting bases).
+    // The named methods that deal in patterns, reorder cards or set bases
+    // (kreNamedDealsOrder.cpp, kreNamedDealsBases.cpp).
     void DealYukon();
     void DealNestor();
     void DealAlliance();
@@ -166,7 +171,8 @@ private:
     void DealRightAndLeft();
     void DealNeedle();
 
-    // The named methods that play or turn cards while dealing (kreNamedDealsPlay.cpp).
+    // The named methods that play, turn or raise cards while dealing or set suits and filters
+    // (kreNamedDealsPlay.cpp, kreNamedDealsSuits.cpp).
     void DealCitadel();
     void DealFloradora(const Run &run);
     void FreeFrogAces();

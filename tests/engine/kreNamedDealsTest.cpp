@@ -106,6 +106,10 @@ const NamedCase kCases[] = {
     {"Floradora", EUCHRE "<LAYOUT><FOUNDATION><PILE base=\"king\"/></FOUNDATION><TABLEAU count=\"2\"><START count=\"3\"/></TABLEAU></LAYOUT>" UNSWAPPED("floradora"), kUnshuffled, "f0: KC\nt0: AC TC QC\nt1: 9C JC AD\n"},
     {"FrogReserve", EUCHRE "<LAYOUT><STOCK/><FOUNDATION count=\"2\"/><RESERVE><START count=\"4\"/></RESERVE></LAYOUT>" UNSWAPPED("frog"), kUnshuffled, "s0: #KC #AD #9D #TD #JD #QD #KD #AH #9H #TH #JH #QH #KH #AS #9S #TS #JS #QS #KS\nf0: AC\nf1:\nr0: 9C TC JC QC\n"},
     {"FrogStock", EUCHRE "<LAYOUT><STOCK/><FOUNDATION count=\"2\"/><TABLEAU><START count=\"1\"/></TABLEAU><RESERVE><START count=\"4\"/></RESERVE></LAYOUT>" UNSWAPPED("frog"), kUnshuffled, "s0: #KC #9D #TD #JD #QD #KD #AH #9H #TH #JH #QH #KH #AS #9S #TS #JS #QS #KS\nf0: AD\nf1:\nt0: AC\nr0: 9C TC JC QC\n"},
+    // The second ace finds no empty foundation and stays in the reserve.
+    {"FrogNoFoundationLeft", EUCHRE "<LAYOUT><STOCK/><FOUNDATION/><RESERVE><START count=\"7\"/></RESERVE></LAYOUT>" UNSWAPPED("frog"),
+     kUnshuffled,
+     "s0: #TD #JD #QD #KD #AH #9H #TH #JH #QH #KH #AS #9S #TS #JS #QS #KS\nf0: AC\nr0: 9C TC JC QC KC AD 9D\n"},
     {"Hypotenuse", EUCHRE "<LAYOUT><STOCK/><TABLEAU count=\"2\"><START count=\"1\" face=\"down\"/></TABLEAU></LAYOUT>" UNSWAPPED("hypotenuse"), kUnshuffled, "s0: #KS #QS #JS #TS #9S #AS #KH #QH #JH #TH #9H #AH #KD #QD #JD #TD #9D #AD #KC #QC\nt0: #AC TC\nt1: #9C JC\n"},
     {"Intelligence", EUCHRE "<LAYOUT><STOCK/><FOUNDATION count=\"2\"/><TABLEAU count=\"3\"><START count=\"2\"/></TABLEAU></LAYOUT>" UNSWAPPED("intelligence"), kUnshuffled, "s0: #KS #QS #JS #TS #9S #AS #KH #QH #JH #TH #9H #AH #KD #QD #JD #TD #9D #AD\nf0: AC\nf1:\nt0: JC\nt1: 9C QC\nt2: TC KC\n"},
     {"Kings", EUCHRE "<LAYOUT><FOUNDATION count=\"2\"/><TABLEAU count=\"2\"/></LAYOUT>" UNSWAPPED("kings"), kUnshuffled, "f0: AC\nf1:\nt0: TC QC AD TD QD AH TH QH AS TS QS\nt1: 9C JC KC 9D JD KD 9H JH KH 9S JS KS\n"},
