@@ -180,6 +180,10 @@ const BasesCase kBasesCases[] = {
      kUnshuffled, "13/15/3 13/15/6 1/3/5 1/3/4"},
     {"CloverLeafAce", EUCHRE "<LAYOUT><FOUNDATION count=\"4\"/><TABLEAU count=\"2\"/></LAYOUT><DEAL method=\"cloverleaf\"/>",
      kUnshuffled, "1/3/6 1/3/3 13/15/5 13/15/4"},
+    // In game 2 the king of diamonds is the last ace or king: the red kings build down, the
+    // black aces up.
+    {"CloverLeafKingOfDiamonds", "<LAYOUT><FOUNDATION count=\"4\"/><TABLEAU count=\"4\"/></LAYOUT><DEAL method=\"cloverleaf\"/>", 2,
+     "13/15/5 13/15/4 1/3/6 1/3/3"},
     {"Interregnum",
      EUCHRE "<LAYOUT><FOUNDATION count=\"2\"/><RESERVE count=\"2\"><START count=\"2\"/></RESERVE></LAYOUT>"
      UNSWAPPED("interregnum"),
