@@ -9,7 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 using kreLegalityTest::At;
 using kreLegalityTest::CaseName;
@@ -205,5 +211,51 @@ const CountsCase kCountsCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Games, CountsTest, testing::ValuesIn(kCountsCases), CaseName<CountsCase>);
+
+} // namespace
+
+// ---- Shipped games ------------------------------------------------------------------------
+
+namespace {
+
+const std::filesystem::path kShippedGames = std::filesystem::path(QUILLON_TEST_DATA) / "../../data/games";
+
+std::unique_ptr<kreSolitaireGame> LoadShipped(const std::filesystem::path &file)
+{
+    std::ifstream in(file);
+    std::stringstream text;
+    text << "<BRINDLE>" << in.rdbuf() << "</BRINDLE>";
+    const std::string xml = text.str();
+    clXMLDocument document;
+    auto game = std::make_unique<kreSolitaireGame>();
+    if (!kreDefinitionFile::OpenText(document, xml.data(), xml.size()) || !kreDefinitionFile::SelectGame(document, 0) ||
+        !game->LoadDefinition(document) || !game->CreateDeck())
+        return nullptr;
+    return game;
+}
+
+// A fresh deal of every shipped game is neither won nor lost, and its score is a count of
+// the game's cards.
+TEST(ShippedGames, FreshDealIsNotWonAndScoresWithinTheDeck)
+{
+    int games = 0;
+    for (const auto &entry : std::filesystem::directory_iterator(kShippedGames)) {
+        if (entry.path().extension() != ".xml")
+            continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        auto game = LoadShipped(entry.path());
+        ASSERT_NE(game, nullptr);
+        ++games;
+        for (std::int32_t number : {1, 617, 2147483647}) {
+            ASSERT_TRUE(game->DealGame(number));
+            EXPECT_FALSE(game->IsWon()) << number;
+            EXPECT_FALSE(game->IsLost()) << number;
+            const int score = game->GetScore();
+            EXPECT_GE(score, 0);
+            EXPECT_LE(score, game->Deck().Count());
+        }
+    }
+    EXPECT_GE(games, 60);
+}
 
 } // namespace
