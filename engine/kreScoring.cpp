@@ -117,7 +117,8 @@ int kreSolitaireGame::GetScore() const
     case kreScoring::kDownInSuit:
         return sum(kTableau, [](const krePile &pile) { return TopPairsAndBase(pile, kDownInSuit, kreRank::kKing); });
     case kreScoring::kDownAlternating:
-        return sum(kTableau, [](const krePile &pile) { return TopPairsAndBase(pile, kDownAlternating, kreRank::kKing); });
+        return sum(kTableau,
+                   [](const krePile &pile) { return TopPairsAndBase(pile, kDownAlternating, kreRank::kKing); });
     case kreScoring::kSameRank:
         return sum(kTableau, kreGoalsTable::CountFaceUpRankMates);
     case kreScoring::kSorted:

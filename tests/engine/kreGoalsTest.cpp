@@ -53,7 +53,8 @@ const std::string kCorners =
     Piles("TABLEAU", 1, "<PILE base=\"jack\"/>") + Piles("TABLEAU", 1, "<PILE base=\"queen\"/>") + Piles("TABLEAU", 1);
 // Fourteen positions: a run of 2 to King and the start of the next.
 const std::string kMaze = Piles("TABLEAU", 14, Sized(1));
-const std::string kClubsRun = "t0: 2C\nt1: 3C\nt2: 4C\nt3: 5C\nt4: 6C\nt5: 7C\nt6: 8C\nt7: 9C\nt8: TC\nt9: JC\nt10: QC\nt11: KC\n";
+const std::string kClubsRun =
+    "t0: 2C\nt1: 3C\nt2: 4C\nt3: 5C\nt4: 6C\nt5: 7C\nt6: 8C\nt7: 9C\nt8: TC\nt9: JC\nt10: QC\nt11: KC\n";
 
 struct GoalCase {
     std::string name;
@@ -155,8 +156,8 @@ const GoalCase kGoalCases[] = {
     {"MazeWrapsToTheFirstPosition", Goal("maze", Piles("TABLEAU", 4, Sized(1))), "t0: 4C\nt2: 2C\nt3: 3C", true},
     {"MazeNextRunWrongSuit", Goal("maze", kMaze), kClubsRun + "t12: 2D\nt13: 3H", false},
     {"MazeWithoutTwo", Goal("maze", Piles("TABLEAU", 3, Sized(1))), "t0: 3C\nt1: 4C", false},
-    {"Octave", Goal("octave", Piles("FOUNDATION", 1, Sized(1)) + Piles("TABLEAU", 2)), "f0: AC\nt0: KS QH JC\nt1: 9D 8S 7H",
-     true},
+    {"Octave", Goal("octave", Piles("FOUNDATION", 1, Sized(1)) + Piles("TABLEAU", 2)),
+     "f0: AC\nt0: KS QH JC\nt1: 9D 8S 7H", true},
     {"OctaveTwoCards", Goal("octave", Piles("FOUNDATION", 1, Sized(1)) + Piles("TABLEAU", 1)), "f0: AC\nt0: KS QH",
      false},
     {"OctaveSameColour", Goal("octave", Piles("FOUNDATION", 1, Sized(1)) + Piles("TABLEAU", 1)), "f0: AC\nt0: KS QS JH",

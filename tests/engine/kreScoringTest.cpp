@@ -73,8 +73,8 @@ const ScoreCase kScoreCases[] = {
     {"DefaultWithoutFoundationsCountsRemoved", Scoring(nullptr, Piles("TABLEAU", 2)), "t0: AC 2C\nt1: 3C", 49},
     {"Foundations", Scoring("foundations", kAllKinds), kSpread, 2},
     {"Discard", Scoring("discard", kAllKinds), kSpread, 40},
-    {"DiscardShortDeckCountsOnlyItsCards", Scoring("discard", Piles("TABLEAU", 1)) + "<CARDS type=\"piquet\"/>", "t0: AC",
-     31},
+    {"DiscardShortDeckCountsOnlyItsCards", Scoring("discard", Piles("TABLEAU", 1)) + "<CARDS type=\"piquet\"/>",
+     "t0: AC", 31},
     {"DiscardTwoDecks", Scoring("discard", Piles("TABLEAU", 1)) + "<CARDS decks=\"2\"/>", "t0: AC AC", 102},
     {"EmptyStock", Scoring("emptystock", kAllKinds), kSpread, 49},
     {"Waste", Scoring("waste", kAllKinds), kSpread, 2},
@@ -191,8 +191,8 @@ const CountsCase kCountsCases[] = {
     {"StockAndWaste", Scoring(nullptr, kStock + kWaste), "s0: 5C 6C 7C\nw0: 8C", 0, " Stock: 3  Waste: 1|",
      " Stock: 000  Waste: 000 "},
     {"WasteOnly", Scoring(nullptr, kWaste + Piles("TABLEAU", 1)), "w0: 8C 9C", 0, " Waste: 2|", " Waste: 000 "},
-    {"CountsEveryStockAndWaste", Scoring(nullptr, Piles("STOCK", 2) + Piles("WASTE", 2)), "s0: 5C\ns1: 6C\nw1: 7C 8C", 0,
-     " Stock: 2  Waste: 2|", " Stock: 000  Waste: 000 "},
+    {"CountsEveryStockAndWaste", Scoring(nullptr, Piles("STOCK", 2) + Piles("WASTE", 2)),
+     "s0: 5C\ns1: 6C\nw1: 7C 8C", 0, " Stock: 2  Waste: 2|", " Stock: 000  Waste: 000 "},
     {"NeitherStockNorWaste", Scoring(nullptr, Piles("TABLEAU", 1)), "t0: 5C", 0, "|", ""},
     {"StockLimit", Scoring(nullptr, kStock + kWaste, Stock("quick=\"dealstocktowaste\" limit=\"2\"")), "w0: 5C", 1,
      " Stock: 0  Waste: 1| ReDeals: 1", " Stock: 000  Waste: 000 | ReDeals: 0 "},
@@ -201,12 +201,14 @@ const CountsCase kCountsCases[] = {
     {"UnlimitedStockShowsNoRedeals", Scoring(nullptr, kStock + kWaste, Stock("empty=\"refreshstock\"")), "", 0,
      " Stock: 0  Waste: 0|", " Stock: 000  Waste: 000 "},
     {"SymbolLimitWithoutStock",
-     Scoring(nullptr, Piles("TABLEAU", 1) + kSymbol, "<RULES><ACTION><SYMBOL action=\"redealgaps\" limit=\"2\"/></ACTION></RULES>"),
+     Scoring(nullptr, Piles("TABLEAU", 1) + kSymbol,
+             "<RULES><ACTION><SYMBOL action=\"redealgaps\" limit=\"2\"/></ACTION></RULES>"),
      "", 0, " ReDeals: 2|", " ReDeals: 0 "},
     // The symbol's limit shows the count; the stock without a limit adds its -1.
     {"UnlimitedStockCountsMinusOne",
      Scoring(nullptr, kStock + kSymbol,
-             "<RULES><ACTION><STOCK empty=\"refreshstock\"/><SYMBOL action=\"redealgaps\" limit=\"3\"/></ACTION></RULES>"),
+             "<RULES><ACTION><STOCK empty=\"refreshstock\"/>"
+             "<SYMBOL action=\"redealgaps\" limit=\"3\"/></ACTION></RULES>"),
      "s0: 5C", 1, " Stock: 1| ReDeals: 1", " Stock: 000 | ReDeals: 0 "},
 };
 
