@@ -314,7 +314,8 @@ void kreDealer::DealCloverLeaf()
                 foundation.buildSequence = up ? kreSequence::kUp : kreSequence::kDown;
                 foundation.terminus = up ? kreRank::kKing : kreRank::kAce;
                 foundation.emptySuit = SuitFilterOf(suits[k]);
-                kreCard *card = foundation.IsFull() ? nullptr : m_dealing->FindRemove(rank, foundation.emptySuit, false);
+                kreCard *card =
+                    foundation.IsFull() ? nullptr : m_dealing->FindRemove(rank, foundation.emptySuit, false);
                 if (card != nullptr) {
                     Put(card, foundation, true);
                     m_hasBase[m_table.LayoutIndex(&foundation)] = true;

@@ -84,7 +84,8 @@ void kreDealer::DealRittenhouse()
     for (int k = 0, f = 0; k < n && f < foundations; ++k) {
         if (k == n / 2)
             continue;
-        *PileAt(tableau[k]).sourceFilter.RuleOf(krePileKind::kFoundation) = krePileFilter::Rule{true, krePileFilter::kSingle, f};
+        krePileFilter::Rule &rule = *PileAt(tableau[k]).sourceFilter.RuleOf(krePileKind::kFoundation);
+        rule = krePileFilter::Rule{true, krePileFilter::kSingle, f};
         ++f;
     }
     if (tableau.empty()) {

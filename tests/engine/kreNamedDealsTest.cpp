@@ -248,6 +248,22 @@ TEST(kreNamedDealTest, ArchwayReservesStayEmptyOnceEmptied)
     EXPECT_EQ(game->Table().Pile(krePileKind::kReserve, 1)->emptySuit, kreSuitFilter::kNothing);
 }
 
+// The tableau sizes of the game family each hold back their own number of cards in the first
+// pass: with 13 piles every pile deals 5 fewer, the withheld cards then coming face up.
+TEST(kreNamedDealTest, YukonWithThirteenPilesWithholdsFiveEverywhere)
+{
+    auto game = LoadGame("<CARDS decks=\"2\"/><LAYOUT><TABLEAU count=\"13\"><START count=\"8\"/></TABLEAU></LAYOUT>"
+                         "<DEAL method=\"yukon\"/>");
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(game->DealGame(5));
+    for (int k = 0; k < 13; ++k) {
+        const krePile &pile = *game->Table().Pile(krePileKind::kTableau, k);
+        ASSERT_EQ(pile.Count(), 8) << k;
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(pile.At(i)->faceDown, i < 2 ? 1 : 0) << k << " " << i;
+    }
+}
+
 // Every named method, on a table with every kind of pile and shuffled decks, ends and leaves
 // each card of the deck in exactly one place.
 TEST(kreNamedDealTest, EveryMethodKeepsEveryCardOnce)
