@@ -27,20 +27,20 @@ void kreSolitaireType::ShowScore()
     ShowPileCounts();
 }
 
-void kreSolitaireType::RecordUserMove(const kreMove &move, bool shuffleSound)
+void kreSolitaireType::RecordUserMove(const kreMove &move, bool shuffleSound, bool allowAutoplay)
 {
     PerformMove(move);
     Sound().Play(shuffleSound ? kreSound::Shuffle : kreSound::Card);
-    FinishMove(move);
+    FinishMove(move, allowAutoplay);
 }
 
-bool kreSolitaireType::RecordDroppedMove(const kreMove &move, bool shuffleSound)
+bool kreSolitaireType::RecordDroppedMove(const kreMove &move, bool shuffleSound, bool allowAutoplay)
 {
     Sound().Play(shuffleSound ? kreSound::Shuffle : kreSound::Card);
     // A history entry for a move that did not happen would break every later undo and replay.
     if (!ReplayMove(move))
         return false;
-    FinishMove(move);
+    FinishMove(move, allowAutoplay);
     return true;
 }
 
@@ -68,21 +68,24 @@ void kreSolitaireType::RecordAutoplayMove(const kreMove &move)
     ApplyForcedMoves();
 }
 
-void kreSolitaireType::FinishMove(const kreMove &move)
+void kreSolitaireType::FinishMove(const kreMove &move, bool allowAutoplay)
 {
     if (m_gameOver)
         return;
     ShowScore();
     m_history.Append(move);
+    // Held for the whole sequence, so that the forced moves do not start it either.
+    m_autoPlayHeld = !allowAutoplay;
     ApplyForcedMoves();
     RunAutoPlay();
+    m_autoPlayHeld = false;
     UpdateMenus();
     CheckVictory();
 }
 
 void kreSolitaireType::RunAutoPlay()
 {
-    if (!HasAutoPlay() || !m_autoPlayOn)
+    if (m_autoPlayHeld || !HasAutoPlay() || !m_autoPlayOn)
         return;
     while (AutoPlayStep(false)) {
     }

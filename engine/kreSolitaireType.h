@@ -114,10 +114,11 @@ public:
     // Recording moves (kreSessionMoves.cpp). Each carries the move out, plays its sound and
     // writes the history; none writes anything once the game is over.
     // A move found by a click, a key or an action: animated, then the after-move sequence.
-    void RecordUserMove(const kreMove &move, bool shuffleSound);
+    // allowAutoplay false (Ctrl held while moving) skips automatic play after this move.
+    void RecordUserMove(const kreMove &move, bool shuffleSound, bool allowAutoplay = true);
     // Cards dropped by the player, already under the pointer: carried out without animation.
     // False, with nothing recorded, when the rules refuse the move.
-    bool RecordDroppedMove(const kreMove &move, bool shuffleSound);
+    bool RecordDroppedMove(const kreMove &move, bool shuffleSound, bool allowAutoplay = true);
     // An automatic consequence of the last move, merged into its history entry.
     void RecordAutomaticMove(const kreMove &move, bool allowAutoplay);
     // A card played to a foundation by autoplay or AutoMove: an entry of its own.
@@ -156,8 +157,9 @@ protected:
 private:
     // The after-move sequence of a player's move: history entry, forced moves, autoplay,
     // command states, victory test.
-    void FinishMove(const kreMove &move);
-    // Autoplay steps while one succeeds, when the game has autoplay and it is switched on.
+    void FinishMove(const kreMove &move, bool allowAutoplay);
+    // Autoplay steps while one succeeds, when the game has autoplay, it is switched on and the
+    // current move did not hold it back.
     void RunAutoPlay();
 
     kreTableView *m_view;
@@ -170,6 +172,7 @@ private:
     std::unique_ptr<kreMoveList> m_snapshot;
     bool m_paused = false;
     bool m_autoPlayOn = true;
+    bool m_autoPlayHeld = false; // for the rest of one move's after-move sequence
     bool m_animateMoves = true;
     bool m_animateUndo = false;
 };

@@ -645,3 +645,15 @@ TEST(HistoryKludgeTest, AmazonsGivesTheStockItsRedealsBack)
     game->PerformMove(kreMove::CardMove(t0.TopId(), TopOf(t0, 0), kreLocation{krePileKind::kFoundation, 0, 0}));
     EXPECT_EQ(stock.redealsUsed, 0);
 }
+
+TEST_F(HistoryCaseTest, AMoveMadeWithoutAutoplayStartsNone)
+{
+    game->revealTops = true;
+    game->autoPlayLowCards = true;
+    game->RecordUserMove(Move(krePileKind::kTableau, 0, 1, krePileKind::kTableau, 2), false, false);
+    EXPECT_EQ(game->History().Count(), 1);
+    EXPECT_EQ(kreTableText::PileText(Pile(krePileKind::kTableau, 0)), "t0: AC");
+    // The next move plays it as usual.
+    game->RecordUserMove(Move(krePileKind::kTableau, 1, 1, krePileKind::kTableau, 2), false);
+    EXPECT_EQ(kreTableText::PileText(Pile(krePileKind::kFoundation, 0)), "f0: AC 2C");
+}
