@@ -45,6 +45,15 @@ void kreHeadlessSession::SetStatusText(int part, const char *text)
         m_status[part] = text != nullptr ? text : "";
 }
 
+void kreHeadlessSession::ShowMessage(const char *title, const char *text)
+{
+    m_messageTitle = title != nullptr ? title : "";
+    m_messageText = text != nullptr ? text : "";
+    ++m_messages;
+    if (m_echo != nullptr)
+        std::fprintf(m_echo, "%s: %s\n", m_messageTitle.c_str(), m_messageText.c_str());
+}
+
 const std::string &kreHeadlessSession::StatusText(int part) const
 {
     static const std::string empty;

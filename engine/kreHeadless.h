@@ -8,6 +8,7 @@
 #include "kreTableView.h"
 
 #include <array>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,8 @@ public:
     void CheckCommand(int, bool) override {}
     // Answers what SetAnswer set (yes by default).
     bool Ask(const char *, const char *) override { return m_answer; }
+    // Keeps the message and counts it; with an echo stream set, also prints "title: text".
+    void ShowMessage(const char *title, const char *text) override;
     // The clock does not tick by itself: it holds what it was set to.
     void StartClock() override { m_clockRunning = true; }
     void StopClock() override { m_clockRunning = false; }
@@ -75,6 +78,12 @@ public:
     void SetClockTenths(int tenths) override { m_tenths = tenths; }
 
     void SetAnswer(bool yes) { m_answer = yes; }
+    // Where messages are printed as well (the command-line player gives stdout); null: nowhere.
+    void SetMessageEcho(std::FILE *out) { m_echo = out; }
+    int Messages() const { return m_messages; }
+    // The title and text of the last message; empty before any.
+    const std::string &MessageTitle() const { return m_messageTitle; }
+    const std::string &MessageText() const { return m_messageText; }
     // The text of a status part; empty for parts never written and out of range.
     const std::string &StatusText(int part) const;
     const std::vector<std::string> &AddedParts() const { return m_addedParts; }
@@ -83,6 +92,10 @@ private:
     std::array<std::string, kStatusParts> m_status;
     std::vector<std::string> m_addedParts;
     bool m_answer = true;
+    std::FILE *m_echo = nullptr;
+    int m_messages = 0;
+    std::string m_messageTitle;
+    std::string m_messageText;
     bool m_clockRunning = false;
     int m_tenths = 0;
 };

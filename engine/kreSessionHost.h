@@ -16,6 +16,8 @@ public:
     virtual void CheckCommand(int command, bool checked) = 0;
     // A yes/no question; true for yes.
     virtual bool Ask(const char *title, const char *question) = 0;
+    // An information message the player reads and closes, such as why a deal is refused.
+    virtual void ShowMessage(const char *title, const char *text) = 0;
 
     // The game clock, in tenths of a second.
     virtual void StartClock() = 0;

@@ -59,6 +59,14 @@ public:
     // Carries out a numbered action (a type-6 move) on the table, animated or not; the actions
     // are the game's (kreActions.cpp), so here nothing happens.
     virtual void DoAction(int, bool) {}
+    // The clicks on piles (the game's are in kreActionsClick.cpp). A pressed place names the
+    // pile and the pressed card (0 on an empty pile); each answers whether it took the press.
+    // A press that picked up no cards:
+    virtual bool ClickEmptyPile(const kreLocation &) { return false; }
+    // A press on a pile with a quick action; alternate for the right button:
+    virtual bool ClickQuickPile(const kreLocation &, bool) { return false; }
+    // First of every click-to-move gesture; the free move some games allow once per deal:
+    virtual bool BeforeClick(const kreLocation &) { return false; }
     // A compound stands or falls with its first sub-move.
     virtual bool IsCompoundLegal(const kreMove &move) const;
     // Whether a press on the card at index may pick up the run above it.
