@@ -6,7 +6,6 @@
 // A game is made from a GAME element: the catalogue sets the document's cursor on the element
 // it remembered; the command-line player and the tests can read a game from a file directly.
 
-#include "kreActionDeals.h"
 #include "kreDealer.h"
 #include "kreSolitaireTemplate.h"
 
@@ -36,6 +35,31 @@ public:
     // repainted (kreUpdatePiles.cpp).
     void UpdatePiles() override;
 
+    // Automatic play to the foundations (kreAutoPlay.cpp). A step plays at most one card, by
+    // the AUTOPLAY rule, or by the standard rule for AutoMove (anyRule); the card goes to the
+    // first foundation that legally takes it, as an entry of its own.
+    bool HasAutoPlay() const override;
+    bool AutoPlayStep(bool anyRule) override;
+    virtual bool PlayToFoundation(int cardId, const kreLocation &from);
+    bool CanAutoMove() const override;
+    // The AutoMove command: standard steps while one plays a card (nothing while paused or for
+    // a game without automatic play), then the commands and the victory test.
+    void AutoMove();
+
+    // Hints and click-to-move (kreHint.cpp). FindSuggestedMove searches a pair, then a card
+    // move; the Hint command plays it as an entry of its own, or says there is none.
+    // FindDestination searches by the FIND rule.
+    bool FindSuggestedMove(kreMove &move) override;
+    void Hint();
+    bool FindDestination(kreMove &move) override;
+    // The status part that carries messages: the one before the clock.
+    int MessagePart() const;
+    static constexpr const char *kNoHintText = " no suggested moves available";
+
+    // The FORCE step after every move (kreForcedMoves.cpp): its moves are merged into the
+    // entry of the move that caused them.
+    void ApplyForcedMoves() override;
+
     // The victory test by the GOAL object (kreGoals.cpp). IsWon also has the view shade the
     // piles the test finds complete; IsGoalReached only answers, for any object code.
     bool IsWon() const override;
@@ -53,58 +77,14 @@ public:
     void ShowPileCounts() override;
     void SetupStatusPanes() override;
 
-    // The special actions (kreActions.cpp, kreActionsClick.cpp; the card movements are
-    // kreActionDeals). A click checks its action's precondition and records the action as a
-    // user move, or the moves that carry it out; DispatchAction answers whether it took the
-    // press. Pairing actions are not handled here.
-    bool ClickEmptyPile(const kreLocation &pressed) override;
-    bool ClickQuickPile(const kreLocation &pressed, bool alternate) override;
-    bool BeforeClick(const kreLocation &pressed) override;
-    bool DispatchAction(int action, const kreLocation &pressed, bool alternate);
-    bool IsActionLegal(int action) const override;
-    void DoAction(int action, bool animate) override;
-
 private:
-    // Special actions (kreActions.cpp, kreActionsClick.cpp).
-    struct WasteDeal {
-        int passes = 1;
-        int pass = 0;
-        int waste = 0;
-        bool done = false;
-    };
-    void CarryOutAction(int action, bool animate);
-    void RefreshStockFromPiles(int action);
-    krePile *RedealPile(int action) const;
-    void ApplyToPressedCard(int action);
-    bool HasUsedFreeMove() const;
-    void RecordAction(int action, const kreLocation &pressed);
-    bool RecordActionIf(bool allowed, int action, const kreLocation &pressed, bool errorSound);
-    bool RecordUnlessUnfilled(bool unfilled, const char *text, int action, const kreLocation &pressed);
-    bool DispatchCardOp(int action, const kreLocation &pressed);
-    bool DispatchCompareSuit(const kreLocation &pressed);
-    bool DispatchMatchBackwards(const kreLocation &pressed);
-    bool DispatchMatch(int action, const kreLocation &pressed);
-    void DealToWastes(int requested);
-    void DealToWastesRush();
-    // The next entry of a deal to the wastes, at most kreMove::kMaxParts card moves, planned
-    // on the table as it is; false when no card is left to deal.
-    bool PlanWasteDeal(WasteDeal &deal, kreMove &record) const;
-    void DealToSameWaste(const kreLocation &pressed);
-    bool DealToTableauByRules();
-    bool FillSpaceFrom(const kreLocation &pressed);
-    bool IsKingOnTop(const kreLocation &pressed) const;
-
     void ApplySuitVariants();
     bool DealNumberedFreeCell();
     void ShuffleStandard();
 
     kreDealer m_dealer{m_table, m_deck, m_settings};
-    kreActionDeals m_actionDeals{m_table, m_deck, m_dealer, m_random};
-    // The stock or symbol pile clicked and the card pressed for the action being recorded.
-    krePile *m_clickedPile = nullptr;
-    kreLocation m_clickedCard;
-    // Where the search for a space to fill begins (match14orfillspace).
-    int m_fillSpaceStart = 0;
+    // The FORCE actions work on the game's settings and piles directly.
+    friend class kreForcedMoves;
 
     template <typename Select>
     bool LoadSelected(const char *path, Select &&select);
