@@ -6,6 +6,7 @@
 // A game is made from a GAME element: the catalogue sets the document's cursor on the element
 // it remembered; the command-line player and the tests can read a game from a file directly.
 
+#include "kreActionDeals.h"
 #include "kreDealer.h"
 #include "kreSolitaireTemplate.h"
 
@@ -77,7 +78,47 @@ public:
     void ShowPileCounts() override;
     void SetupStatusPanes() override;
 
+    // The special actions (kreActions.cpp, kreActionsClick.cpp; the card movements are
+    // kreActionDeals). A click checks its action's precondition and records the action as a
+    // user move, or the moves that carry it out; DispatchAction answers whether it took the
+    // press. Pairing actions are not handled here.
+    bool ClickEmptyPile(const kreLocation &pressed) override;
+    bool ClickQuickPile(const kreLocation &pressed, bool alternate) override;
+    bool BeforeClick(const kreLocation &pressed) override;
+    bool DispatchAction(int action, const kreLocation &pressed, bool alternate);
+    bool IsActionLegal(int action) const override;
+    void DoAction(int action, bool animate) override;
+
 private:
+    // Special actions (kreActions.cpp, kreActionsClick.cpp).
+    struct WasteDeal {
+        int passes = 1;
+        int pass = 0;
+        int waste = 0;
+        bool done = false;
+    };
+    void CarryOutAction(int action, bool animate);
+    void RefreshStockFromPiles(int action);
+    krePile *RedealPile(int action) const;
+    void ApplyToPressedCard(int action);
+    bool HasUsedFreeMove() const;
+    void RecordAction(int action, const kreLocation &pressed);
+    bool RecordActionIf(bool allowed, int action, const kreLocation &pressed, bool errorSound);
+    bool RecordUnlessUnfilled(bool unfilled, const char *text, int action, const kreLocation &pressed);
+    bool DispatchCardOp(int action, const kreLocation &pressed);
+    bool DispatchCompareSuit(const kreLocation &pressed);
+    bool DispatchMatchBackwards(const kreLocation &pressed);
+    bool DispatchMatch(int action, const kreLocation &pressed);
+    void DealToWastes(int requested);
+    void DealToWastesRush();
+    // The next entry of a deal to the wastes, at most kreMove::kMaxParts card moves, planned
+    // on the table as it is; false when no card is left to deal.
+    bool PlanWasteDeal(WasteDeal &deal, kreMove &record) const;
+    void DealToSameWaste(const kreLocation &pressed);
+    bool DealToTableauByRules();
+    bool FillSpaceFrom(const kreLocation &pressed);
+    bool IsKingOnTop(const kreLocation &pressed) const;
+
     void ApplySuitVariants();
     bool DealNumberedFreeCell();
     void ShuffleStandard();
@@ -85,6 +126,12 @@ private:
     kreDealer m_dealer{m_table, m_deck, m_settings};
     // The FORCE actions work on the game's settings and piles directly.
     friend class kreForcedMoves;
+    kreActionDeals m_actionDeals{m_table, m_deck, m_dealer, m_random};
+    // The stock or symbol pile clicked and the card pressed for the action being recorded.
+    krePile *m_clickedPile = nullptr;
+    kreLocation m_clickedCard;
+    // Where the search for a space to fill begins (match14orfillspace).
+    int m_fillSpaceStart = 0;
 
     template <typename Select>
     bool LoadSelected(const char *path, Select &&select);
