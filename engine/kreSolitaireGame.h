@@ -89,7 +89,33 @@ public:
     bool IsActionLegal(int action) const override;
     void DoAction(int action, bool animate) override;
 
+    // The game's exceptions to the standard legality: the LEGALITY rule decides first, or
+    // leaves the move to the standard test (kreSpecialLegality.cpp); the KLUDGE exceptions
+    // (kreKludges.cpp).
+    bool IsMoveLegal(const kreMove &move) const override;
+    bool CanMoveCards(const kreLocation &from, const kreLocation &to) const override;
+    bool CanStartDrag(const krePile &pile, int index) const override;
+    bool IsFoundationSwap(const kreLocation &from, const kreLocation &to) const override;
+    bool SwapNeedsReplay(const kreLocation &from, const kreLocation &to) const override;
+    bool IsTableauDiscard(const kreLocation &from, const kreLocation &to) const override;
+
 private:
+    // The LEGALITY rule's verdict on a move (kreSpecialLegality.cpp).
+    enum class Verdict { kIllegal, kLegal, kStandard };
+    Verdict SpecialCardMove(const kreLocation &from, const kreLocation &to) const;
+    Verdict SpecialPair(int first, int second) const;
+    bool IsAccordionStep(int distance) const;
+    Verdict BritishConstitution(const kreLocation &from, const kreLocation &to) const;
+    Verdict Plot(const kreLocation &to, const kreCard &moved) const;
+    Verdict StHelena(const kreLocation &from, const kreLocation &to, const kreCard &moved) const;
+    Verdict Terrace(const kreLocation &from, const kreLocation &to) const;
+    // Where the card with that id lies; false when it lies on no pile.
+    bool LocateCard(int cardId, kreLocation &location) const;
+    // The card moves the FORCE rule and the KLUDGE rule allow beyond the standard ones
+    // (kreKludges.cpp); the target location names the pile's card count.
+    bool IsForcedFill(const kreLocation &from, const kreLocation &to) const;
+    bool IsForcedFillOfSpace(const kreLocation &from, const kreLocation &to) const;
+
     // Special actions (kreActions.cpp, kreActionsClick.cpp).
     struct WasteDeal {
         int passes = 1;
