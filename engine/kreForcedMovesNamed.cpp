@@ -3,6 +3,7 @@
 #include "kreForcedMoves.h"
 
 #include "kreCodes.h"
+#include "kreSessionHost.h"
 #include "kreSolitaireGame.h"
 #include "kreSoundSink.h"
 
@@ -67,7 +68,8 @@ void kreForcedMoves::BritishConstitution()
     }
 }
 
-// Cards of a pile's own rank go under it and show the card below.
+// Cards of a pile's own rank go under it and show the card below; once the kings are out
+// before the rest is sorted, the deal is lost.
 void kreForcedMoves::Clock()
 {
     kreMove toBottom;
@@ -77,6 +79,8 @@ void kreForcedMoves::Clock()
         Record(toBottom);
         Record(turnUp);
     }
+    if (m_game.IsLost())
+        m_game.Host().ShowMessage("Quillon", "This game is lost!");
 }
 
 void kreForcedMoves::Fort()

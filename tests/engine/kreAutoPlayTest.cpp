@@ -191,6 +191,21 @@ TEST(kreAutoPlayAfterMoveTest, EachCardUpIsAnEntryOfItsOwn)
     EXPECT_EQ(kreTableText::TableText(game->Table()), start);
 }
 
+// With Ctrl held nothing follows the move; the next move without it plays what it can.
+TEST(kreAutoPlayAfterMoveTest, NothingFollowsAMoveMadeWithCtrl)
+{
+    kreSearchStarts::Reset();
+    auto game = LoadGame(Body(nullptr, "standard"));
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(Place(*game, "t0: AC\nt1: 2C\nt2: 9H 3C"));
+    game->RecordUserMove(CardMove(*game, At("t0", 0), At("f0", 0)), false, false);
+    EXPECT_EQ(Occupied(*game), "f0: AC\nt1: 2C\nt2: 9H 3C");
+    EXPECT_EQ(game->History().Position(), 1);
+    game->RecordUserMove(CardMove(*game, At("t2", 1), At("r0", 0)), false);
+    EXPECT_EQ(Occupied(*game), "f0: AC 2C 3C\nt2: 9H");
+    EXPECT_EQ(game->History().Position(), 4);
+}
+
 TEST(kreAutoPlayAfterMoveTest, SwitchedOffMeansNoAutomaticPlay)
 {
     auto game = LoadGame(Body(nullptr, "standard"));

@@ -5,6 +5,7 @@
 
 #include "kreAutoPlay.h"
 #include "kreCodes.h"
+#include "kreHeadless.h"
 #include "kreSolitaireGame.h"
 #include "kreTableText.h"
 
@@ -165,6 +166,7 @@ const ForceCase kForceCases[] = {
      "t0: 5H\nt1: 5S\nt2: 5D\nt3: 2C"},
     {"Interment", "interment", nullptr, "s0: 2C\nt0: 5H\nt1: 5S\nt2: 5D\nr0: 7C 8C 9C", kMove,
      "t0: 5H\nt1: 5S\nt2: 5D\nt3: 2C\nr0: 7C 8C\nr1: 9C"},
+    {"Monaco", "monaco", nullptr, "s0: 2C 3C\nt0: 5H\nt2: 6S", kMove, "t0: 5H\nt1: 6S\nt2: 3C\nt3: 2C"},
     {"OctaveAfterTheLastRedeal", "octave", nullptr, "s0: 2C 3C 4C", kMove, "s0: 2C\nr0: 4C\nr1: 3C"},
     {"OctaveNotWhileTheStockRedeals", "octave", kRedealingLayout, "s0: 2C 3C 4C", kMove, "s0: 2C 3C 4C"},
     {"Pigtail", "pigtail", kCellLayout, "s0: 4C 5C\nr0: 2C\nw0: 3C", kMove, "t0: 2C\nt1: 5C\nt2: 4C\nw0: 3C"},
@@ -241,5 +243,25 @@ const UndoCase kUndoCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, kreForcedMovesUndoTest, testing::ValuesIn(kUndoCases),
                          kreLegalityTest::CaseName<UndoCase>);
+
+// The clock game is lost when the kings are out before the other piles are sorted, and said so
+// after every move that leaves it so; a sorted table is no loss.
+TEST(kreForcedMovesClockTest, SaysWhenTheKingsAreOutTooEarly)
+{
+    auto game = LoadGame("<LAYOUT><TABLEAU><PILE base=\"king\" size=\"4\"/></TABLEAU>"
+                         "<TABLEAU><PILE base=\"ace\"/></TABLEAU></LAYOUT><RULES><FORCE action=\"clock\"/></RULES>");
+    ASSERT_NE(game, nullptr);
+    kreHeadlessSession host;
+    game->SetSessionHost(&host);
+    ASSERT_TRUE(Place(*game, "t0: KC KD KH KS\nt1: AC AD AH AS"));
+    game->ApplyForcedMoves();
+    EXPECT_EQ(host.Messages(), 0) << "every pile sorted";
+    ASSERT_TRUE(Place(*game, "t0: KC KD KH KS\nt1: AC AD AH 2S"));
+    game->ApplyForcedMoves();
+    game->ApplyForcedMoves();
+    EXPECT_EQ(host.Messages(), 2);
+    EXPECT_EQ(host.MessageTitle(), "Quillon");
+    EXPECT_EQ(host.MessageText(), "This game is lost!");
+}
 
 } // namespace
