@@ -8,6 +8,7 @@
 
 #include "kreActionDeals.h"
 #include "kreDealer.h"
+#include "kreGestures.h"
 #include "kreSolitaireTemplate.h"
 
 class kreSolitaireGame : public kreSolitaireTemplate {
@@ -99,6 +100,18 @@ public:
     bool SwapNeedsReplay(const kreLocation &from, const kreLocation &to) const override;
     bool IsTableauDiscard(const kreLocation &from, const kreLocation &to) const override;
 
+    // The player's gestures on the table (kreGestures.cpp): the window forwards its pointer and
+    // key events to them; they remember the press and the run it holds.
+    kreGestures &Gestures() { return m_gestures; }
+    const kreGestures &Gestures() const { return m_gestures; }
+    // A drop the rules refused: the held run goes where a double-click at the press point would
+    // send it, or back to its pile. KLUDGE "merci" and "draw" are off meanwhile, so a failed
+    // drop never spends the free move.
+    virtual void ReturnHeldCards(const kreTablePoint &pressPoint);
+    // The status-bar text of the pile under the pointer (nullptr: none); the rules text of the
+    // piles fills it in.
+    virtual void ShowPileDescription(const krePile *) {}
+
 private:
     // The LEGALITY rule's verdict on a move (kreSpecialLegality.cpp).
     enum class Verdict { kIllegal, kLegal, kStandard };
@@ -150,6 +163,7 @@ private:
     void ShuffleStandard();
 
     kreDealer m_dealer{m_table, m_deck, m_settings};
+    kreGestures m_gestures{*this};
     // The FORCE actions work on the game's settings and piles directly.
     friend class kreForcedMoves;
     kreActionDeals m_actionDeals{m_table, m_deck, m_dealer, m_random};
