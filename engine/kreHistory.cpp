@@ -74,7 +74,11 @@ void kreSolitaireType::RebuildToPosition()
 {
     View().SuspendDrawing(true);
     m_paused = false;
-    DealGame(GameNumber());
+    // Without a deal (no game number yet, no deck) there is no table to replay onto.
+    if (!DealGame(GameNumber())) {
+        View().SuspendDrawing(false);
+        return;
+    }
     const int position = m_history.Position();
     m_history.SetPosition(0);
     // A move the rules now refuse is skipped: the rest of the history still replays as far as
