@@ -109,7 +109,7 @@ private:
     void TurnTopsByStartFace();
     // The top card to the bottom, or the bottom card face up to the top.
     void Rotate(krePile &pile, bool topToBottom);
-    void AddLooseAces();
+    void AddLooseAces(int count);
     krePile *FirstEmptyFoundation() const;
     void ShowLanding(krePile &to, int first, int count);
     void ShowLeft(krePile &from);

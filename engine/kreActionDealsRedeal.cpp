@@ -221,8 +221,14 @@ void kreActionDeals::RedealGaps(krePile &redeal, bool addAces, bool leaveGap)
         }
     }
     CountRedeal(redeal);
-    if (addAces)
-        AddLooseAces();
+    if (addAces) {
+        // The aces fill what the cards taken up leave over (in a full grid, the gaps the aces
+        // left), so that every card taken up finds a place again.
+        int spaces = 0;
+        for (int i = 0; i < Count(kTableau); ++i)
+            spaces += Pile(kTableau, i)->IsEmpty() ? 1 : 0;
+        AddLooseAces(spaces - m_packet.Count());
+    }
     m_packet.Shuffle(m_random);
     for (int r = 0; r < rows; ++r) {
         for (int j = kept[r] + (leaveGap ? 1 : 0); j < length && !m_packet.IsEmpty(); ++j) {
@@ -240,8 +246,9 @@ void kreActionDeals::RedealGaps(krePile &redeal, bool addAces, bool leaveGap)
     ReturnPacket();
 }
 
-// The aces of the deck that lie on no pile (a gap game takes them off the table) join the packet.
-void kreActionDeals::AddLooseAces()
+// Up to count aces of the deck that lie on no pile (a gap game takes them off the table) join
+// the packet.
+void kreActionDeals::AddLooseAces(int count)
 {
     std::bitset<kreDeck::kMaxDecks * 52 + kreDeck::kMaxJokers> placed;
     auto mark = [&placed](const kreGroup &group) {
@@ -255,10 +262,12 @@ void kreActionDeals::AddLooseAces()
         mark(*m_table.At(i));
     mark(m_dealer.HiddenPile());
     mark(m_packet);
-    for (int i = 0; i < m_deck.Count() && !m_packet.IsFull(); ++i) {
+    for (int i = 0, added = 0; i < m_deck.Count() && added < count && !m_packet.IsFull(); ++i) {
         kreCard *card = m_deck.CardAt(i);
-        if (card->IsAce() && card->id >= 0 && card->id < static_cast<int>(placed.size()) && !placed.test(card->id))
+        if (card->IsAce() && card->id >= 0 && card->id < static_cast<int>(placed.size()) && !placed.test(card->id)) {
             m_packet.Push(card);
+            ++added;
+        }
     }
 }
 

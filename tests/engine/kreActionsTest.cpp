@@ -52,6 +52,14 @@ bool EveryCardOnce(const kreSolitaireGame &game)
     return static_cast<int>(ids.size()) == cards;
 }
 
+int CardsOnTable(const kreSolitaireGame &game)
+{
+    int cards = 0;
+    for (int i = 0; i < game.Table().Count(); ++i)
+        cards += game.Table().At(i)->Count();
+    return cards;
+}
+
 kreLocation At(int kind, int pile, int card = 0)
 {
     return kreLocation{kind, pile, card};
@@ -76,6 +84,7 @@ struct ActionCase {
     // A rebuild replays the click's record to the same table. Opening a pack changes pile
     // settings that a new deal does not yet restore.
     bool replays = true;
+    int removed = 0; // cards that leave the table
 };
 
 std::ostream &operator<<(std::ostream &out, const ActionCase &c)
@@ -176,6 +185,11 @@ const ActionCase kCases[] = {
      "s0:\nr0: AC 5C 7C\nr1: 2C 6C 8C\nw0: 3C\nw1: 4C\n", 1},
     {"DealToReserveThenWaste", RESERVES, kDealStockToReserveToWaste, At(kS, 0, 3), RESERVES_DEALT,
      "s0: #8C #7C #6C\nr0: 5C\nr1: 2C\nw0: 3C AC\nw1: 4C\n", 1},
+    {"DealDoubleFivesGathersTheEmptyStock",
+     "<LAYOUT><STOCK><PILE size=\"4\" face=\"down\"/></STOCK><RESERVE count=\"2\"><START count=\"1\"/></RESERVE>"
+     "<WASTE count=\"2\"><PILE face=\"up\"/><START count=\"1\"/></WASTE></LAYOUT><DEAL swap=\"false\"/>"
+     "<RULES><ACTION><STOCK empty=\"dealdoublefives\" limit=\"2\"/></ACTION></RULES>",
+     kDealDoubleFives, At(kS, 0), "s0:\nr0: AC\nr1: 2C\nw0: 3C\nw1: 4C\n", "s0: #4C #3C #AC\nr0:\nr1: 2C\nw0:\nw1:\n", 1},
     {"DealDoubleFives", RESERVES, kDealDoubleFives, At(kS, 0, 3), RESERVES_DEALT,
      "s0: #8C #7C\nr0: AC #3C #4C\nr1: 2C\nw0: 5C\nw1: 6C\n", 1},
     {"DealFivePilesWithFewCards", TABLEAU3, kDealFivePiles, At(kS, 0, 3), TABLEAU3_DEALT,
@@ -266,6 +280,39 @@ const ActionCase kCases[] = {
      "s0: #8C #7C\nt0: 5C AC\nt1: 6C 3C\nr0: 2C\nr1: 4C\ny0:\n", 1},
     {"RedealRainbow", TABLEAU3, kRedealRainbow, At(kS, 0, 3), TABLEAU3_DEALT,
      "s0: #TC #9C #8C #7C\nt0: 4C AC\nt1: 5C 2C\nt2: 6C 3C\ny0:\n", 1},
+    {"RedealFans",
+     "<LAYOUT><STOCK><PILE size=\"8\" face=\"down\"/></STOCK><FOUNDATION/><TABLEAU count=\"2\"><START count=\"3\"/>"
+     "</TABLEAU><TABLEAU><START count=\"1\"/></TABLEAU><SYMBOL/></LAYOUT><DEAL swap=\"false\"/><RULES><ACTION>"
+     "<SYMBOL action=\"redealfans\" limit=\"2\"/></ACTION></RULES>",
+     kRedealFans, At(kY, 0), "s0: #8C\nf0:\nt0: AC 4C 6C\nt1: 2C 5C 7C\nt2: 3C\ny0:\n",
+     "s0: #8C\nf0:\nt0: AC 5C 7C\nt1: 2C 6C 3C\nt2: 4C\ny0:\n", 1},
+    {"RedealPerseveranceKingsAtTheBottom",
+     "<LAYOUT><STOCK><PILE size=\"8\" face=\"down\"/></STOCK><TABLEAU count=\"3\"><START count=\"2\"/></TABLEAU>"
+     "</LAYOUT><DEAL/><RULES><ACTION><STOCK empty=\"redealperseverance\" limit=\"2\"/></ACTION></RULES>",
+     kRedealPerseverance, At(kS, 0, 1), "s0: #6S #7S\nt0: KS TS\nt1: QS 9S\nt2: JS 8S\n",
+     "s0: #6S #7S\nt0: KS 9S\nt1: JS QS\nt2: 8S TS\n", 1},
+    {"RedealIntelligenceSendsAcesUp",
+     "<LAYOUT><STOCK><PILE size=\"8\" face=\"down\"/></STOCK><FOUNDATION count=\"2\"/><TABLEAU count=\"2\">"
+     "<START count=\"3\"/></TABLEAU></LAYOUT><DEAL swap=\"false\"/><RULES><ACTION><STOCK "
+     "empty=\"redealintelligence\" limit=\"2\"/></ACTION></RULES>",
+     kRedealIntelligence, At(kS, 0, 1), "s0: #8C #7C\nf0:\nf1:\nt0: AC 3C 5C\nt1: 2C 4C 6C\n",
+     "s0: #8C #5C\nf0: AC\nf1:\nt0: 6C 4C 3C\nt1: 7C 2C\n", 1},
+    {"RedealGapsKeepsTheRunsAndRefillsWithAces",
+     "<LAYOUT><STOCK><PILE size=\"8\" face=\"down\"/></STOCK><TABLEAU><PILE size=\"1\"/><START count=\"1\" "
+     "rank=\"two\"/></TABLEAU><TABLEAU><PILE size=\"1\"/><START count=\"1\" rank=\"three\"/></TABLEAU>"
+     "<TABLEAU count=\"6\"><PILE size=\"1\"/><START count=\"1\"/></TABLEAU><SYMBOL/></LAYOUT>"
+     "<DEAL swap=\"false\"/><RULES><ACTION><SYMBOL action=\"redealgaps\" limit=\"2\"/></ACTION>"
+     "<UPDATE type=\"gaps\"/></RULES>",
+     kRedealGaps, At(kY, 0), "s0:\nt0: 2C\nt1: 3C\nt2:\nt3: 4C\nt4: 5C\nt5: 6C\nt6: 7C\nt7: 8C\ny0:\n",
+     "s0:\nt0: 2C\nt1: 3C\nt2: 5C\nt3: 6C\nt4: 7C\nt5:\nt6: 8C\nt7: 4C\ny0:\n", 1},
+    {"RedealMontanaLeavesAGapAfterEachRun",
+     "<LAYOUT><STOCK><PILE size=\"8\" face=\"down\"/></STOCK><TABLEAU><PILE size=\"1\"/><START count=\"1\" "
+     "rank=\"two\"/></TABLEAU><TABLEAU><PILE size=\"1\"/><START count=\"1\" rank=\"three\"/></TABLEAU>"
+     "<TABLEAU count=\"6\"><PILE size=\"1\"/><START count=\"1\"/></TABLEAU><SYMBOL/></LAYOUT>"
+     "<DEAL swap=\"false\"/><RULES><ACTION><SYMBOL action=\"redealmontana\" limit=\"2\"/></ACTION>"
+     "<UPDATE type=\"gaps\"/></RULES>",
+     kRedealMontana, At(kY, 0), "s0:\nt0: 2C\nt1: 3C\nt2:\nt3: 4C\nt4: 5C\nt5: 6C\nt6: 7C\nt7: 8C\ny0:\n",
+     "s0:\nt0: 2C\nt1: 3C\nt2: 8C\nt3: 6C\nt4: 4C\nt5: 7C\nt6:\nt7: 5C\ny0:\n", 1},
     {"RedealWithoutRedealsLeftDoesNothing",
      "<LAYOUT><STOCK><PILE size=\"10\" face=\"down\"/></STOCK><TABLEAU count=\"3\"><START count=\"2\"/></TABLEAU>"
      "<SYMBOL/></LAYOUT><DEAL swap=\"false\"/>",
@@ -288,16 +335,22 @@ const ActionCase kCases[] = {
      "</TABLEAU><RESERVE><START count=\"1\"/></RESERVE></LAYOUT><DEAL swap=\"false\"/>",
      kRevealLastChance, At(kT, 1, 0), "s0:\nt0: #AC\nt1: #2C\nr0: 3C\n", "s0:\nt0: #AC\nt1: #2C\nr0: 3C\n", 0, false},
     {"CompareSuitDiscardsBelowAHigherCard", TABLEAU3, kCompareSuit, At(kT, 1, 1), TABLEAU3_DEALT,
-     "s0: #TC #9C #8C #7C\nt0: AC 4C\nt1: 2C\nt2: 3C 6C\ny0:\n", 1},
+     "s0: #TC #9C #8C #7C\nt0: AC 4C\nt1: 2C\nt2: 3C 6C\ny0:\n", 1, true, false, true, 1},
     {"CompareSuitKeepsTheHighestCard", TABLEAU3, kCompareSuit, At(kT, 2, 1), TABLEAU3_DEALT, TABLEAU3_DEALT, 0, false},
     {"CompareSuitDiscardsBelowAnAce", CONE, kCompareSuit, At(kT, 1, 0), CONE_DEALT,
-     "s0: #7C #6C #5C #4C #3C\nt0: AC\nt1:\nr0:\nr1:\n", 1},
+     "s0: #7C #6C #5C #4C #3C\nt0: AC\nt1:\nr0:\nr1:\n", 1, true, false, true, 1},
     {"CompareSuitNeverDiscardsAnAce", CONE, kCompareSuit, At(kT, 0, 0), CONE_DEALT, CONE_DEALT, 0, false},
     {"FillSpaceWithTheRightButton",
      "<LAYOUT><STOCK><PILE size=\"5\" face=\"down\"/></STOCK><TABLEAU count=\"1\"><START count=\"2\"/></TABLEAU>"
      "<TABLEAU count=\"2\"/></LAYOUT><DEAL swap=\"false\"/>",
      kMatch14OrFillSpace, At(kT, 0, 1), "s0: #5C #4C #3C\nt0: AC 2C\nt1:\nt2:\n", "s0: #5C #4C #3C\nt0: AC\nt1: 2C\nt2:\n",
      1, true, true},
+    {"MatchBackwardsSetsTheCardAside",
+     "<LAYOUT><STOCK><PILE size=\"2\" face=\"down\"/></STOCK><TABLEAU count=\"2\"><START count=\"1\"/></TABLEAU>"
+     "<RESERVE/></LAYOUT><DEAL swap=\"false\"/>",
+     kMatchBackwards, At(kT, 1, 0), "s0:\nt0: AC\nt1: 2C\nr0:\n", "s0:\nt0: AC\nt1:\nr0: 2C\n", 1},
+    {"Match13OrDealStockLeavesAKingToPairing", "<LAYOUT><STOCK><PILE size=\"6\" face=\"down\"/></STOCK><WASTE/></LAYOUT>", kMatch13OrDealStock, At(kS, 0, 5),
+     "s0: #8S #9S #TS #JS #QS #KS\nw0:\n", "s0: #8S #9S #TS #JS #QS #KS\nw0:\n", 0, false},
     {"DealTableauByTheRules",
      "<LAYOUT><STOCK><PILE size=\"4\"/><START face=\"up\"/><MOVE type=\"any\"/></STOCK><TABLEAU count=\"1\">"
      "<START count=\"1\"/></TABLEAU><TABLEAU count=\"1\"/></LAYOUT><DEAL swap=\"false\"/>",
@@ -321,6 +374,7 @@ protected:
         game->SetSoundSink(&sound);
         ASSERT_TRUE(game->DealGame(kUnshuffled));
         ASSERT_EQ(TableOf(*game), c.before);
+        before = CardsOnTable(*game);
         handled = game->DispatchAction(c.action, c.pressed, c.alternate);
     }
 
@@ -328,6 +382,7 @@ protected:
     kreHeadlessSession host;
     kreHeadlessSound sound;
     bool handled = false;
+    int before = 0;
 };
 
 TEST_P(kreActionsTest, ClickLeavesTheTable)
@@ -337,6 +392,7 @@ TEST_P(kreActionsTest, ClickLeavesTheTable)
     EXPECT_EQ(game->History().Count(), c.entries);
     EXPECT_EQ(handled, c.handled);
     EXPECT_TRUE(EveryCardOnce(*game));
+    EXPECT_EQ(CardsOnTable(*game), before - c.removed);
 }
 
 TEST_P(kreActionsTest, UndoRestoresTheDeal)
