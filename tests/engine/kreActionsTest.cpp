@@ -407,10 +407,8 @@ TEST_P(kreActionsTest, UndoRestoresTheDeal)
 // same table without the click that chose it.
 TEST_P(kreActionsTest, ReplayGivesTheSameTable)
 {
-    const kreMove *last = game->History().At(game->History().Count() - 1);
-    if (last == nullptr || last->type == kreMoveType::kCardMove || last->type == kreMoveType::kCompound ||
-        !GetParam().replays)
-        GTEST_SKIP() << "no record that a rebuild can replay yet";
+    if (game->History().Count() == 0 || !GetParam().replays)
+        GTEST_SKIP() << "nothing recorded that a rebuild replays to the same table";
     const std::string clicked = TableOf(*game);
     game->RebuildToPosition();
     EXPECT_EQ(TableOf(*game), clicked);
@@ -510,6 +508,9 @@ TEST_P(kreActionsLimitTest, LargeDealIsSplitIntoEntriesOf64)
         dealt += game.Table().Pile(kW, i)->Count();
     EXPECT_EQ(dealt, GetParam().dealt);
     EXPECT_TRUE(EveryCardOnce(game));
+    const std::string clicked = TableOf(game);
+    game.RebuildToPosition();
+    EXPECT_EQ(TableOf(game), clicked);
     game.Undo();
     EXPECT_EQ(game.Table().Pile(kS, 0)->Count(), 104 - kreMove::kMaxParts);
     game.Undo();
