@@ -1,0 +1,89 @@
+// The command-line player as a user runs it: output formats and exit statuses.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct Result {
+    int status = -1;
+    std::string out;
+};
+
+Result RunCli(const std::string &arguments, const std::string &script = "")
+{
+    const std::string command = "printf '" + script + "' | " QUILLON_BUILD_DIR "/bin/quillon-cli " + arguments + " 2>&1";
+    Result result;
+    FILE *pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return result;
+    std::array<char, 4096> buffer{};
+    std::size_t n = 0;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        result.out.append(buffer.data(), n);
+    const int raw = pclose(pipe);
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return result;
+}
+
+TEST(QuillonCliPlay, ShowPrintsEveryPileAndTheStatus)
+{
+    const Result result = RunCli("show KLONDIKE 1");
+    ASSERT_EQ(result.status, 0) << result.out;
+    EXPECT_NE(result.out.find("\nt0: QS\n"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("\nt6: #7D #4S #8H #AD #AS #3D 7H\n"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("status: playing score: 0 moves: 0\n"), std::string::npos);
+}
+
+TEST(QuillonCliPlay, GamesListsCodeNameFileAndDecks)
+{
+    const Result result = RunCli("games");
+    ASSERT_EQ(result.status, 0);
+    EXPECT_NE(result.out.find("1\tKlondike\tklondike\t1\n"), std::string::npos) << result.out;
+}
+
+TEST(QuillonCliPlay, LegalMovesAreRecordedAndUndone)
+{
+    const Result result = RunCli("play klondike 1 --list", "move t4 t2\\nshow\\nundo\\n");
+    ASSERT_EQ(result.status, 0) << result.out;
+    EXPECT_NE(result.out.find("t2: #4C #8D QH JC\n"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("status: playing score: 0 moves: 1\n"), std::string::npos);
+    // After the undo the move is legal again and the list offers it.
+    EXPECT_NE(result.out.find("\nmove t4 t2\n"), std::string::npos);
+    EXPECT_NE(result.out.find("\nclick s0\n"), std::string::npos);
+}
+
+struct FailureCase {
+    const char *name;
+    const char *arguments;
+    const char *script;
+    int status;
+    const char *text;
+};
+
+class QuillonCliFailure : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(QuillonCliFailure, ExitsWithItsStatusAndSaysWhy)
+{
+    const FailureCase &c = GetParam();
+    const Result result = RunCli(c.arguments, c.script);
+    EXPECT_EQ(result.status, c.status) << result.out;
+    EXPECT_NE(result.out.find(c.text), std::string::npos) << result.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QuillonCliFailure,
+    ::testing::Values(
+        FailureCase{"IllegalMove", "play klondike 1", "move t2 t0\\n", 3, "illegal: line 1: move t2 t0"},
+        FailureCase{"UndoWithNothingDone", "play klondike 1", "# nothing yet\\nundo\\n", 3, "illegal: line 2: undo"},
+        FailureCase{"NoSuchPile", "play klondike 1", "move t9 t0\\n", 3, "illegal: line 1"},
+        FailureCase{"UnknownGame", "show nosuchgame 1", "", 2, "no game named"},
+        FailureCase{"BadNumber", "show klondike 0", "", 2, "not a game number"},
+        FailureCase{"UnknownCommand", "play klondike 1", "fly t0\\n", 2, "unknown command"},
+        FailureCase{"UnreadableDefinitions", "games --defs /nonexistent/defs.kregames", "", 2, "cannot read"}),
+    [](const ::testing::TestParamInfo<FailureCase> &param) { return std::string(param.param.name); });
+
+} // namespace
