@@ -1,6 +1,6 @@
 #!/bin/sh
-# Builds Quillon and starts it.
+# Builds Quillon and starts it: the command-line player deals Klondike game 1.
 set -e
 cd "$(dirname "$0")/.."
 ./tools/build.sh
-exec ./build/bin/quillon-cli show klondike 1
+exec "./${QUILLON_BUILD:-build}/bin/quillon-cli" show klondike 1

@@ -1,44 +1,81 @@
-// quillon-cli: plays Quillon's games without a window. Every command goes through the game's
-// own operations (the drop test and record steps, the pile clicks, the history commands), the
-// same ones the window uses, so a script that wins here wins on the table too.
+// quillon-cli: plays Quillon's games without a window.
+//
+//   quillon-cli games [--defs FILE]
+//   quillon-cli show GAME NUMBER [--defs FILE]
+//   quillon-cli play GAME NUMBER [--defs FILE] [--autoplay] [--list] [SCRIPT]
+//   quillon-cli check FILE
 #include "CheckCommand.h"
-#include "PlayCommand.h"
+#include "kreCliCommands.h"
+#include "kreCliGame.h"
 
 #include <cstdio>
 #include <cstring>
 
 namespace {
 
+struct Command {
+    const char *name;
+    int (*run)(int argc, char **argv, int first);
+};
+
+int Check(int argc, char **argv, int first)
+{
+    return quillonCli::RunCheck(argc - first, argv + first, stdout, stderr);
+}
+
+// One entry per command; a new command is one more line and one more source file.
+constexpr Command kCommands[] = {
+    {"games", kreCliGames},
+    {"show", kreCliShow},
+    {"play", kreCliPlay},
+    {"check", Check},
+};
+
 constexpr const char *kUsage =
     "usage: quillon-cli games [--defs FILE]\n"
     "       quillon-cli show GAME NUMBER [--defs FILE]\n"
     "       quillon-cli play GAME NUMBER [--defs FILE] [--autoplay] [--list] [SCRIPT]\n"
     "       quillon-cli check FILE\n"
-    "Piles are named by kind and index from 0: s stock, f foundation, t tableau, r reserve,\n"
-    "w waste, y symbol (t0 is the first tableau pile). Script commands: move FROM TO,\n"
-    "click PILE, dblclick PILE, undo, redo, snapshot, back, automove, hint, show.\n";
+    "\n"
+    "games  one line per game: code, name, file name, decks, separated by tabs\n"
+    "show   deals game NUMBER (1 to 2147483647) of GAME and prints the table\n"
+    "play   deals, carries out the commands of SCRIPT (standard input when absent or \"-\")\n"
+    "       and prints the table; --list then prints every legal command, one a line;\n"
+    "       automatic play to the foundations is off unless --autoplay is given\n"
+    "check  reads a definitions file and reports on every game in it\n"
+    "\n"
+    "GAME is a game's name (in any case) or its file name. --defs reads the games from FILE\n"
+    "(a .kregames file or plain XML with a BRINDLE root) instead of the installed\n"
+    "vorta.kregames and custom.kregames.\n"
+    "\n"
+    "The table: one line per pile in layout order, \"<kind><index>:\" and the cards from the\n"
+    "bottom up; kinds s stock, f foundation, t tableau, r reserve, w waste, y symbol; a card\n"
+    "is its rank (A23456789TJQK) and suit (CDHS), \"#\" before a face-down card; then\n"
+    "\"status: playing|won|lost score: N moves: N\".\n"
+    "\n"
+    "Script commands, one a line, \"#\" starts a comment. Pile and card indexes count from 0:\n"
+    "  move FROM TO   FROM a pile (t3: its top card) or a pile and the lowest card lifted\n"
+    "                 (t3:4); TO a pile, or f for the first foundation that takes the cards\n"
+    "  click PILE     press and release on the pile's top card or empty place\n"
+    "  dblclick PILE  double-click on the pile's top card or empty place\n"
+    "  undo, redo, snapshot, back, automove, hint (prints the suggested move), show\n"
+    "\n"
+    "Exit status: 0 done, 2 unusable input (file, game, number, script), 3 a script command\n"
+    "the game refuses (\"illegal: line N: <command>\" and the table are printed); check\n"
+    "answers 1 when a game fails.\n";
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc < 2) {
-        std::fputs(kUsage, stderr);
-        return 2;
+    if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
+        std::fputs(kUsage, argc < 2 ? stderr : stdout);
+        return argc < 2 ? kreCliStatus::kBadInput : kreCliStatus::kOk;
     }
-    const char *command = argv[1];
-    if (std::strcmp(command, "--help") == 0 || std::strcmp(command, "help") == 0) {
-        std::fputs(kUsage, stdout);
-        return 0;
+    for (const Command &command : kCommands) {
+        if (std::strcmp(argv[1], command.name) == 0)
+            return command.run(argc, argv, 2);
     }
-    if (std::strcmp(command, "check") == 0)
-        return quillonCli::RunCheck(argc - 2, argv + 2, stdout, stderr);
-    if (std::strcmp(command, "games") == 0)
-        return quillonCli::RunGames(argc - 2, argv + 2);
-    if (std::strcmp(command, "show") == 0)
-        return quillonCli::RunShow(argc - 2, argv + 2);
-    if (std::strcmp(command, "play") == 0)
-        return quillonCli::RunPlay(argc - 2, argv + 2);
-    std::fprintf(stderr, "quillon-cli: unknown command '%s'\n%s", command, kUsage);
-    return 2;
+    std::fprintf(stderr, "quillon-cli: unknown command '%s'\n%s", argv[1], kUsage);
+    return kreCliStatus::kBadInput;
 }
