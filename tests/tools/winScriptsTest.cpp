@@ -1,0 +1,85 @@
+// Whole games won through quillon-cli: each committed script replays a winning play of one deal,
+// with automatic play on as a new player has it, and must end with the deal won. A change to any
+// rule the play goes through (legality, forced moves, autoplay, the stock actions, the victory
+// test) breaks the script at the first move it touches.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kProgram = QUILLON_BUILD_DIR "/bin/quillon-cli";
+const fs::path kScripts = QUILLON_TEST_DATA "/cli";
+
+struct Outcome {
+    int status = -1;
+    std::string output;
+};
+
+Outcome Play(const char *game, int number, const fs::path &script, bool autoplay)
+{
+    Outcome outcome;
+    const std::string command = "'" + kProgram.string() + "' play " + game + " " + std::to_string(number) +
+                                (autoplay ? " --autoplay '" : " '") + script.string() + "' 2>&1";
+    std::FILE *pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return outcome;
+    char buffer[4096];
+    std::size_t read = 0;
+    while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        outcome.output.append(buffer, read);
+    const int status = pclose(pipe);
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+}
+
+struct WinScript {
+    const char *name;
+    const char *file;
+    const char *game;
+    int number;
+};
+
+std::ostream &operator<<(std::ostream &out, const WinScript &c)
+{
+    return out << c.name;
+}
+
+class WinScriptsTest : public testing::TestWithParam<WinScript> {
+protected:
+    void SetUp() override { ASSERT_TRUE(fs::exists(kProgram)) << kProgram << " is not built"; }
+};
+
+TEST_P(WinScriptsTest, ScriptWinsTheDeal)
+{
+    const WinScript &c = GetParam();
+    const Outcome outcome = Play(c.game, c.number, kScripts / c.file, true);
+    EXPECT_EQ(outcome.status, 0) << outcome.output;
+    EXPECT_NE(outcome.output.find("\nstatus: won score: 52 "), std::string::npos) << outcome.output;
+}
+
+// The same moves without automatic play run into a move the rules refuse: the scripts really
+// depend on what automatic play sends up.
+TEST_P(WinScriptsTest, ScriptNeedsAutomaticPlay)
+{
+    const WinScript &c = GetParam();
+    const Outcome outcome = Play(c.game, c.number, kScripts / c.file, false);
+    EXPECT_EQ(outcome.status, 3) << outcome.output;
+    EXPECT_NE(outcome.output.find("illegal: line "), std::string::npos) << outcome.output;
+    EXPECT_EQ(outcome.output.find("status: won"), std::string::npos) << outcome.output;
+}
+
+const WinScript kWinScripts[] = {
+    {"Klondike4", "win-klondike-4.txt", "Klondike", 4},
+    {"FreeCell2", "win-freecell-2.txt", "FreeCell", 2},
+};
+
+INSTANTIATE_TEST_SUITE_P(Scripts, WinScriptsTest, testing::ValuesIn(kWinScripts),
+                         [](const testing::TestParamInfo<WinScript> &param) { return std::string(param.param.name); });
+
+} // namespace
