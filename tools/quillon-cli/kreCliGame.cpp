@@ -113,12 +113,12 @@ bool kreCliStartGame(const kreCliOptions &options, kreCliCatalogue &catalogue, k
     }
     const kreGameInfo *entry = catalogue.Find(words[0]);
     if (entry == nullptr) {
-        kreCliRefuse("no game is called '" + words[0] + "'");
+        kreCliRefuse("no game named '" + words[0] + "'");
         return false;
     }
     std::int32_t number = 0;
     if (!kreCliReadGameNumber(words[1], number)) {
-        kreCliRefuse("'" + words[1] + "' is no game number (1 to 2147483647)");
+        kreCliRefuse("'" + words[1] + "' is not a game number (1 to 2147483647)");
         return false;
     }
     if (!game.Start(*entry, number, error)) {
