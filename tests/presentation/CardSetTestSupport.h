@@ -54,7 +54,7 @@ inline std::vector<clImage> Pictures(Kind kind, int sheet, int count, kreCardSiz
     return pictures;
 }
 
-struct SetSpec {
+struct SetRecipe {
     std::vector<kreCardSize> faces;
     std::vector<kreCardSize> backs;
     std::vector<kreCardSize> symbols;
@@ -67,23 +67,23 @@ struct SetSpec {
     bool blackCorner = false; // the mask's top-left pixel is black
 };
 
-inline std::vector<std::uint8_t> MakeSet(const SetSpec &spec)
+inline std::vector<std::uint8_t> MakeSet(const SetRecipe &recipe)
 {
     kreCardSetWriter writer;
-    writer.SetType(spec.type);
-    writer.SetLevel(spec.level);
-    writer.SetDescription(spec.description);
-    for (std::size_t k = 0; k < spec.faces.size(); ++k) {
-        std::vector<clImage> pictures = Pictures(kFaces, static_cast<int>(k), spec.faceCount, spec.faces[k]);
-        pictures[0] = Solid(spec.faces[k], clPixel{255, 255, 255, 255});
-        if (spec.blackCorner)
+    writer.SetType(recipe.type);
+    writer.SetLevel(recipe.level);
+    writer.SetDescription(recipe.description);
+    for (std::size_t k = 0; k < recipe.faces.size(); ++k) {
+        std::vector<clImage> pictures = Pictures(kFaces, static_cast<int>(k), recipe.faceCount, recipe.faces[k]);
+        pictures[0] = Solid(recipe.faces[k], clPixel{255, 255, 255, 255});
+        if (recipe.blackCorner)
             pictures[0].SetPixel(0, 0, clPixel{0, 0, 0, 255});
         writer.AddSheet(kreCardSetInfo::kChunkCard, kreCardSetWriter::SheetData(Pointers(pictures)));
     }
-    for (std::size_t k = 0; k < spec.backs.size(); ++k)
-        writer.AddBacks(Pointers(Pictures(kBacks, static_cast<int>(k), spec.backCount, spec.backs[k])));
-    for (std::size_t k = 0; k < spec.symbols.size(); ++k)
-        writer.AddSymbols(Pointers(Pictures(kSymbols, static_cast<int>(k), spec.symbolCount, spec.symbols[k])));
+    for (std::size_t k = 0; k < recipe.backs.size(); ++k)
+        writer.AddBacks(Pointers(Pictures(kBacks, static_cast<int>(k), recipe.backCount, recipe.backs[k])));
+    for (std::size_t k = 0; k < recipe.symbols.size(); ++k)
+        writer.AddSymbols(Pointers(Pictures(kSymbols, static_cast<int>(k), recipe.symbolCount, recipe.symbols[k])));
     return writer.Bytes();
 }
 

@@ -28,12 +28,12 @@ protected:
 
     static std::vector<std::uint8_t> Set(std::vector<kreCardSize> sizes, int backs = 4)
     {
-        SetSpec spec;
-        spec.faces = sizes;
-        spec.backs = sizes;
-        spec.symbols = sizes;
-        spec.backCount = backs;
-        return MakeSet(spec);
+        SetRecipe recipe;
+        recipe.faces = sizes;
+        recipe.backs = sizes;
+        recipe.symbols = sizes;
+        recipe.backCount = backs;
+        return MakeSet(recipe);
     }
 
     kreCardSetList m_list;
@@ -105,7 +105,7 @@ TEST_F(CardPicturesTest, AFileThatFailsFallsBackToTheDefaultSet)
 TEST_F(CardPicturesTest, BacksFromAnotherFileFallBackAlone)
 {
     Write("vorta.cards", Set({{53, 72}}));
-    SetSpec facesOnly;
+    SetRecipe facesOnly;
     facesOnly.faces = {{53, 72}};
     Write("faces.cards", MakeSet(facesOnly));
     m_choice = {"faces.cards", "faces.cards", "vorta.cards", 0};
@@ -137,11 +137,11 @@ TEST_F(CardPicturesTest, ASizeThatCannotBeScaledToFailsTheApply)
 TEST_F(CardPicturesTest, BacksAndSymbolsFollowTheFacesSize)
 {
     // The faces have 71 × 96; the back file offers 53 × 72 and 150 × 200: the larger is scaled.
-    SetSpec spec;
-    spec.faces = {{71, 96}};
-    spec.backs = {{53, 72}, {150, 200}};
-    spec.symbols = {{71, 96}, {150, 200}};
-    Write("two.cards", MakeSet(spec));
+    SetRecipe recipe;
+    recipe.faces = {{71, 96}};
+    recipe.backs = {{53, 72}, {150, 200}};
+    recipe.symbols = {{71, 96}, {150, 200}};
+    Write("two.cards", MakeSet(recipe));
     ASSERT_TRUE(Apply(Preset(4)));
     EXPECT_EQ(m_pictures.Backs().Size(), (kreCardSize{71, 96}));
     EXPECT_EQ(m_pictures.Backs().Back(0)->GetPixel(35, 48), ColourOf(kBacks, 1, 0));

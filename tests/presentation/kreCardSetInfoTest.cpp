@@ -13,12 +13,12 @@ class CardSetInfoTest : public CardFolderTest {};
 
 TEST_F(CardSetInfoTest, ReadsNameLevelAndSizesWithoutDecoding)
 {
-    SetSpec spec;
-    spec.faces = {{7, 9}, {4, 5}};
-    spec.backs = {{8, 10}};
-    spec.description = "Cards\\Fancy Deck";
-    spec.level = 3;
-    Write("set.cards", MakeSet(spec));
+    SetRecipe recipe;
+    recipe.faces = {{7, 9}, {4, 5}};
+    recipe.backs = {{8, 10}};
+    recipe.description = "Cards\\Fancy Deck";
+    recipe.level = 3;
+    Write("set.cards", MakeSet(recipe));
 
     kreCardSetInfo info;
     ASSERT_TRUE(info.Read("set.cards")) << info.LastError();
@@ -32,9 +32,9 @@ TEST_F(CardSetInfoTest, ReadsNameLevelAndSizesWithoutDecoding)
 
 TEST_F(CardSetInfoTest, WithoutADescriptionTheFileNameIsTheName)
 {
-    SetSpec spec;
-    spec.faces = {{4, 5}};
-    Write("decks/plain.cards", MakeSet(spec));
+    SetRecipe recipe;
+    recipe.faces = {{4, 5}};
+    Write("decks/plain.cards", MakeSet(recipe));
     kreCardSetInfo info;
     ASSERT_TRUE(info.Read("decks/plain.cards"));
     EXPECT_EQ(info.Name(), "plain.cards");
@@ -43,9 +43,9 @@ TEST_F(CardSetInfoTest, WithoutADescriptionTheFileNameIsTheName)
 
 TEST_F(CardSetInfoTest, ALongDescriptionIsCutToAShortName)
 {
-    SetSpec spec;
-    spec.description = std::string(200, 'x');
-    Write("long.cards", MakeSet(spec));
+    SetRecipe recipe;
+    recipe.description = std::string(200, 'x');
+    Write("long.cards", MakeSet(recipe));
     kreCardSetInfo info;
     ASSERT_TRUE(info.Read("long.cards"));
     EXPECT_EQ(info.Name(), std::string(kreCardSetInfo::kMaxName, 'x'));
@@ -99,9 +99,9 @@ protected:
 
     static std::vector<std::uint8_t> Set()
     {
-        SetSpec spec;
-        spec.faces = {{4, 5}};
-        return MakeSet(spec);
+        SetRecipe recipe;
+        recipe.faces = {{4, 5}};
+        return MakeSet(recipe);
     }
 };
 

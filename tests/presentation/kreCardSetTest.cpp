@@ -13,11 +13,11 @@ class CardSetLoadTest : public CardFolderTest {};
 
 TEST_F(CardSetLoadTest, CutsEveryPictureFromItsPlace)
 {
-    SetSpec spec;
-    spec.faces = {{7, 9}, {4, 5}};
-    spec.backs = {{4, 5}};
-    spec.symbols = {{4, 5}};
-    Write("set.cards", MakeSet(spec));
+    SetRecipe recipe;
+    recipe.faces = {{7, 9}, {4, 5}};
+    recipe.backs = {{4, 5}};
+    recipe.symbols = {{4, 5}};
+    Write("set.cards", MakeSet(recipe));
 
     kreCardSet faces;
     ASSERT_TRUE(faces.Load("set.cards", 1)) << faces.LastError();
@@ -42,9 +42,9 @@ TEST_F(CardSetLoadTest, CutsEveryPictureFromItsPlace)
 
 TEST_F(CardSetLoadTest, AMissingSizeIsNoErrorButNoLoad)
 {
-    SetSpec spec;
-    spec.faces = {{4, 5}};
-    Write("set.cards", MakeSet(spec));
+    SetRecipe recipe;
+    recipe.faces = {{4, 5}};
+    Write("set.cards", MakeSet(recipe));
     kreCardSet faces;
     EXPECT_FALSE(faces.Load("set.cards", 1));
     EXPECT_STREQ(faces.LastError(), "");
@@ -55,12 +55,12 @@ TEST_F(CardSetLoadTest, AMissingSizeIsNoErrorButNoLoad)
 
 TEST_F(CardSetLoadTest, FiftyFivePicturesAreTooFewAndSixtyAreFine)
 {
-    SetSpec spec;
-    spec.faces = {{4, 5}};
-    spec.faceCount = 55;
-    Write("short.cards", MakeSet(spec));
-    spec.faceCount = 60;
-    Write("long.cards", MakeSet(spec));
+    SetRecipe recipe;
+    recipe.faces = {{4, 5}};
+    recipe.faceCount = 55;
+    Write("short.cards", MakeSet(recipe));
+    recipe.faceCount = 60;
+    Write("long.cards", MakeSet(recipe));
 
     kreCardSet faces;
     EXPECT_FALSE(faces.Load("short.cards", 0));
@@ -76,12 +76,12 @@ TEST_F(CardSetLoadTest, FiftyFivePicturesAreTooFewAndSixtyAreFine)
 
 TEST_F(CardSetLoadTest, TypeZeroMakesTheMaskShapeTheCards)
 {
-    SetSpec spec;
-    spec.faces = {{4, 5}};
-    spec.backs = {{4, 5}};
-    spec.symbols = {{4, 5}};
-    spec.blackCorner = true;
-    Write("set.cards", MakeSet(spec));
+    SetRecipe recipe;
+    recipe.faces = {{4, 5}};
+    recipe.backs = {{4, 5}};
+    recipe.symbols = {{4, 5}};
+    recipe.blackCorner = true;
+    Write("set.cards", MakeSet(recipe));
 
     kreCardSet faces;
     ASSERT_TRUE(faces.Load("set.cards", 0));
@@ -151,10 +151,10 @@ TEST_F(CardSetLoadTest, TurnedFacesAreAQuarterTurnCounterClockwise)
 
 TEST_F(CardSetLoadTest, ScalingGivesEveryPictureTheNewSize)
 {
-    SetSpec spec;
-    spec.faces = {{15, 20}};
-    spec.backs = {{15, 20}};
-    Write("set.cards", MakeSet(spec));
+    SetRecipe recipe;
+    recipe.faces = {{15, 20}};
+    recipe.backs = {{15, 20}};
+    Write("set.cards", MakeSet(recipe));
     kreCardSet faces;
     ASSERT_TRUE(faces.Load("set.cards", 0));
     ASSERT_NE(faces.TurnedFace(0), nullptr);
@@ -175,9 +175,9 @@ TEST_F(CardSetLoadTest, ScalingGivesEveryPictureTheNewSize)
 
 TEST_F(CardSetLoadTest, ScalingTellsTheBusyHandler)
 {
-    SetSpec spec;
-    spec.faces = {{6, 8}};
-    Write("set.cards", MakeSet(spec));
+    SetRecipe recipe;
+    recipe.faces = {{6, 8}};
+    Write("set.cards", MakeSet(recipe));
     kreCardSet faces;
     ASSERT_TRUE(faces.Load("set.cards", 0));
     std::vector<bool> calls;
