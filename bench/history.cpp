@@ -70,26 +70,11 @@ const char *const kGame =
     "<POSITION type=\"left\" x=\"0.5\" y=\"1.3\"/><SPREAD type=\"tableau\"/></TABLEAU></LAYOUT>"
     "<RULES><ACTION><STOCK quick=\"dealstocktowaste\" empty=\"refreshstock\"/></ACTION></RULES>";
 
-// The stock deals its top card to the waste as a card move, which the standard rules alone
-// refuse (the card is face down); the game here allows it, as the deal of a stock game does.
-class BenchGame : public kreSolitaireGame {
-public:
-    bool CanMoveCards(const kreLocation &from, const kreLocation &to) const override
-    {
-        if (from.kind == krePileKind::kStock && to.kind == krePileKind::kWaste) {
-            const krePile *stock = FindPile(from);
-            const krePile *waste = FindPile(to);
-            return stock != nullptr && waste != nullptr && from.card == stock->TopIndex() && to.card == waste->Count();
-        }
-        return kreSolitaireGame::CanMoveCards(from, to);
-    }
-};
-
-std::unique_ptr<BenchGame> LoadGame()
+std::unique_ptr<kreSolitaireGame> LoadGame()
 {
     const std::string text = std::string("<BRINDLE><GAME name=\"bench\">") + kGame + "</GAME></BRINDLE>";
     clXMLDocument document;
-    auto game = std::make_unique<BenchGame>();
+    auto game = std::make_unique<kreSolitaireGame>();
     if (!kreDefinitionFile::OpenText(document, text.data(), text.size()) ||
         !kreDefinitionFile::SelectGame(document, 0) || !game->LoadDefinition(document) || !game->CreateDeck() ||
         !game->DealGame(kGameNumber))
@@ -102,7 +87,7 @@ kreLocation LocationOf(const krePile &pile, int card)
     return kreLocation{pile.Kind(), pile.index, card};
 }
 
-std::vector<kreMove> LegalMoves(const BenchGame &game)
+std::vector<kreMove> LegalMoves(const kreSolitaireGame &game)
 {
     std::vector<kreMove> moves;
     const kreTable &table = game.Table();
@@ -120,14 +105,15 @@ std::vector<kreMove> LegalMoves(const BenchGame &game)
     }
     const krePile &stock = *table.Pile(krePileKind::kStock, 0);
     const krePile &waste = *table.Pile(krePileKind::kWaste, 0);
-    if (stock.IsEmpty() && !waste.IsEmpty())
-        moves.push_back(kreMove::Refresh(waste.Location(), stock.Location()));
+    const kreMove refresh = kreMove::Refresh(waste.Location(), stock.Location());
+    if (stock.IsEmpty() && !waste.IsEmpty() && game.IsMoveLegal(refresh))
+        moves.push_back(refresh);
     return moves;
 }
 
 // A game with depth entries of random legal play in its history; nullptr when play ran out
 // of moves first.
-std::unique_ptr<BenchGame> PlayedGame(int depth)
+std::unique_ptr<kreSolitaireGame> PlayedGame(int depth)
 {
     auto game = LoadGame();
     std::mt19937 random(kGameNumber);

@@ -92,17 +92,6 @@ public:
                 RecordAutomaticMove(kreMove::CardOp(top->id, kreCardOp::kTurnUp), true);
         }
     }
-    // The stock deals its top card to the waste; the standard rules refuse that move (the
-    // card is face down), so the test game allows it the way a game's own rules would.
-    bool CanMoveCards(const kreLocation &from, const kreLocation &to) const override
-    {
-        if (from.kind == krePileKind::kStock && to.kind == krePileKind::kWaste) {
-            const krePile *stock = FindPile(from);
-            const krePile *waste = FindPile(to);
-            return stock != nullptr && waste != nullptr && from.card == stock->TopIndex() && to.card == waste->Count();
-        }
-        return kreSolitaireGame::CanMoveCards(from, to);
-    }
     bool HasAutoPlay() const override { return autoPlayLowCards; }
     bool AutoPlayStep(bool) override
     {
@@ -216,8 +205,9 @@ std::vector<kreMove> LegalMoves(const HistoryGame &game)
     const krePile *stock = table.Pile(krePileKind::kStock, 0);
     const krePile *waste = table.Pile(krePileKind::kWaste, 0);
     if (stock != nullptr && waste != nullptr) {
-        if (!stock->IsEmpty())
-            moves.push_back(kreMove::CardMove(stock->TopId(), TopOf(*stock, stock->TopIndex()), LandingOn(*waste)));
+        const kreMove deal = kreMove::CardMove(stock->TopId(), TopOf(*stock, stock->TopIndex()), LandingOn(*waste));
+        if (!stock->IsEmpty() && game.IsMoveLegal(deal))
+            moves.push_back(deal);
         const kreMove refresh = kreMove::Refresh(waste->Location(), stock->Location());
         if (stock->IsEmpty() && !waste->IsEmpty() && game.IsMoveLegal(refresh))
             moves.push_back(refresh);
