@@ -15,8 +15,6 @@
 
 namespace {
 
-using kreLegalCommands::Outcome;
-
 // The card a move or click names: its index, or -1 for the empty place of an empty pile.
 bool NamedCard(const krePile &pile, const kreLocation &location, bool allowEmpty, int &index)
 {

@@ -9,7 +9,6 @@
 #include "kreTableText.h"
 
 #include <cctype>
-#include <climits>
 #include <sstream>
 
 namespace {
