@@ -5,6 +5,8 @@
 // card not dealt elsewhere, and every expected table can be worked out by hand. The redeals
 // that shuffle are pinned to what the game's generator gives after that deal.
 
+#include "kreLegalityTestSupport.h"
+
 #include "kreCodes.h"
 #include "kreDefinitionFile.h"
 #include "kreHeadless.h"
@@ -19,20 +21,11 @@
 #include <set>
 #include <string>
 
+using kreLegalityTest::LoadGame;
+
 namespace {
 
 constexpr std::int32_t kUnshuffled = 2147483647;
-
-std::unique_ptr<kreSolitaireGame> LoadGame(const std::string &body)
-{
-    const std::string text = "<BRINDLE><GAME name=\"test\">" + body + "</GAME></BRINDLE>";
-    clXMLDocument document;
-    auto game = std::make_unique<kreSolitaireGame>();
-    if (!kreDefinitionFile::OpenText(document, text.data(), text.size()) ||
-        !kreDefinitionFile::SelectGame(document, 0) || !game->LoadDefinition(document) || !game->CreateDeck())
-        return nullptr;
-    return game;
-}
 
 std::string TableOf(const kreSolitaireGame &game)
 {

@@ -4,6 +4,8 @@
 // the dealing pile in creation order (AC 2C ... KC AD ... KS) and every expected table can be
 // worked out by hand. Shuffled deals are pinned by number; a second process deals them again.
 
+#include "kreLegalityTestSupport.h"
+
 #include "kreCodes.h"
 #include "kreDefinitionFile.h"
 #include "kreHeadless.h"
@@ -25,20 +27,11 @@
 #include <sstream>
 #include <string>
 
+using kreLegalityTest::LoadGame;
+
 namespace {
 
 constexpr std::int32_t kUnshuffled = 2147483647;
-
-std::unique_ptr<kreSolitaireGame> LoadGame(const std::string &body)
-{
-    const std::string text = "<BRINDLE><GAME name=\"test\">" + body + "</GAME></BRINDLE>";
-    clXMLDocument document;
-    auto game = std::make_unique<kreSolitaireGame>();
-    if (!kreDefinitionFile::OpenText(document, text.data(), text.size()) ||
-        !kreDefinitionFile::SelectGame(document, 0) || !game->LoadDefinition(document) || !game->CreateDeck())
-        return nullptr;
-    return game;
-}
 
 std::string DealText(kreSolitaireGame &game, std::int32_t number)
 {

@@ -14,14 +14,10 @@
 using kreLegalityTest::At;
 using kreLegalityTest::CaseName;
 using kreLegalityTest::LoadGame;
+using kreLegalityTest::Piles;
 using kreLegalityTest::Place;
 
 namespace {
-
-std::string Piles(const char *element, int count, const std::string &children = "")
-{
-    return "<" + std::string(element) + " count=\"" + std::to_string(count) + "\">" + children + "</" + element + ">";
-}
 
 std::string Sized(int size, const char *extra = "")
 {

@@ -42,6 +42,12 @@ inline std::unique_ptr<kreSolitaireGame> LoadGame(const std::string &body)
     return game;
 }
 
+// A pile-group element of count piles with the given children: Piles("TABLEAU", 2, "<PILE size=\"1\"/>").
+inline std::string Piles(const char *element, int count, const std::string &children = "")
+{
+    return "<" + std::string(element) + " count=\"" + std::to_string(count) + "\">" + children + "</" + element + ">";
+}
+
 inline int KindOfLetter(char letter)
 {
     constexpr const char kLetters[] = "?sftrwy";

@@ -4,6 +4,8 @@
 // creation order and the expected table can be worked out by hand. The euchre deck keeps the
 // tables short: AC 9C TC JC QC KC AD 9D ... KD AH 9H ... KH AS 9S ... KS.
 
+#include "kreLegalityTestSupport.h"
+
 #include "kreCodes.h"
 #include "kreDefinitionFile.h"
 #include "krePileKinds.h"
@@ -19,20 +21,11 @@
 #include <string>
 #include <vector>
 
+using kreLegalityTest::LoadGame;
+
 namespace {
 
 constexpr std::int32_t kUnshuffled = 2147483647;
-
-std::unique_ptr<kreSolitaireGame> LoadGame(const std::string &body)
-{
-    const std::string text = "<BRINDLE><GAME name=\"test\">" + body + "</GAME></BRINDLE>";
-    clXMLDocument document;
-    auto game = std::make_unique<kreSolitaireGame>();
-    if (!kreDefinitionFile::OpenText(document, text.data(), text.size()) ||
-        !kreDefinitionFile::SelectGame(document, 0) || !game->LoadDefinition(document) || !game->CreateDeck())
-        return nullptr;
-    return game;
-}
 
 std::string DealText(kreSolitaireGame &game, std::int32_t number)
 {

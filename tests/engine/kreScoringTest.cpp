@@ -20,14 +20,10 @@
 using kreLegalityTest::At;
 using kreLegalityTest::CaseName;
 using kreLegalityTest::LoadGame;
+using kreLegalityTest::Piles;
 using kreLegalityTest::Place;
 
 namespace {
-
-std::string Piles(const char *element, int count, const std::string &children = "")
-{
-    return "<" + std::string(element) + " count=\"" + std::to_string(count) + "\">" + children + "</" + element + ">";
-}
 
 std::string Scoring(const char *scoring, const std::string &layout, const std::string &rest = "")
 {

@@ -15,6 +15,7 @@
 
 using kreLegalityTest::At;
 using kreLegalityTest::LoadGame;
+using kreLegalityTest::Piles;
 using kreLegalityTest::Place;
 
 namespace {
@@ -82,11 +83,6 @@ std::string Update(const char *type, const std::string &layout, const std::strin
 {
     return "<CARDS decks=\"2\"/><LAYOUT>" + layout + "</LAYOUT><RULES>" + rules + "<UPDATE type=\"" + type +
            "\"/></RULES>";
-}
-
-std::string Piles(const char *element, int count, const std::string &children = "")
-{
-    return "<" + std::string(element) + " count=\"" + std::to_string(count) + "\">" + children + "</" + element + ">";
 }
 
 // Piles of one card each, t0 to t(count - 1), in deck order from the ace of clubs.
