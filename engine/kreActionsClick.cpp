@@ -438,10 +438,3 @@ bool kreSolitaireGame::IsKingOnTop(const kreLocation &pressed) const
     const krePile *pile = FindPile(pressed);
     return pile != nullptr && pile->Top() != nullptr && pile->Top()->IsKing();
 }
-
-// The pairing and grouping clicks select cards and remove them by the matching rules. Until a
-// game has those rules, such a click is not handled and the press goes on as an ordinary one.
-bool kreSolitaireGame::DispatchMatch(int, const kreLocation &)
-{
-    return false;
-}

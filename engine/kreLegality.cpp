@@ -139,22 +139,6 @@ bool kreSolitaireRules::IsRefreshLegal(const kreLocation &to) const
     return pile != nullptr && pile->CanRedeal();
 }
 
-bool kreSolitaireRules::IsPairLegal(int first, int second) const
-{
-    return m_deck.CardById(first) != nullptr && m_deck.CardById(second) != nullptr;
-}
-
-bool kreSolitaireRules::IsGroupLegal(int count, const std::int32_t *cards) const
-{
-    if (cards == nullptr || count < 1 || count > kreMove::kMaxCards)
-        return false;
-    for (int i = 0; i < count; ++i) {
-        if (m_deck.CardById(cards[i]) == nullptr)
-            return false;
-    }
-    return true;
-}
-
 bool kreSolitaireRules::IsCardOpLegal(int card, int operation) const
 {
     const kreCard *record = m_deck.CardById(card);
