@@ -1,0 +1,185 @@
+#include "kreSolver.h"
+
+#include "kreGestures.h"
+#include "kreMove.h"
+#include "kreMoveBytes.h"
+#include "kreMoveList.h"
+#include "kreSolitaireGame.h"
+#include "kreSolverScore.h"
+#include "kreTable.h"
+
+#include <algorithm>
+#include <queue>
+#include <unordered_set>
+
+namespace {
+
+kreCommand Command(int kind, const krePile &pile, int card = kreCommand::kTopCard)
+{
+    kreCommand command;
+    command.kind = kind;
+    command.from = kreLocation{pile.Kind(), pile.index, card};
+    return command;
+}
+
+// A short play is worth a little: without it the search drifts through equal positions.
+constexpr long kDepthCost = 1;
+
+} // namespace
+
+kreSolver::Result kreSolver::Solve(long expandLimit)
+{
+    m_nodes.assign(1, Node());
+    m_open = {};
+    m_seen.clear();
+    m_order = 0;
+    m_wonNode = -1;
+    Result result;
+    Restore(0);
+    m_seen.insert(kreSolverScore::PositionKey(m_game.Table()));
+    m_open.push(Waiting{0, m_order++, 0});
+    while (!m_open.empty() && m_wonNode < 0 && result.expanded < expandLimit) {
+        const int node = m_open.top().node;
+        m_open.pop();
+        Expand(node);
+        ++result.expanded;
+    }
+    result.seen = static_cast<long>(m_seen.size());
+    if (m_wonNode >= 0) {
+        result.won = true;
+        result.commands = PlayTo(m_wonNode);
+    }
+    return result;
+}
+
+// Brings the game to the node's position: its history is read back from the byte form of the
+// entries along the path and replayed on a fresh deal.
+void kreSolver::Restore(int node)
+{
+    std::vector<int> path;
+    for (int n = node; n > 0; n = m_nodes[n].parent)
+        path.push_back(n);
+    std::vector<std::uint8_t> bytes;
+    int count = 0;
+    for (auto it = path.rbegin(); it != path.rend(); ++it) {
+        bytes.insert(bytes.end(), m_nodes[*it].entries.begin(), m_nodes[*it].entries.end());
+        count += m_nodes[*it].entryCount;
+    }
+    kreByteReader reader(bytes.data(), bytes.size());
+    m_game.Gestures().Cancel();
+    kreMoveBytes::ReadMoves(reader, count, m_game.History());
+    m_game.SetGameOver(false);
+    m_game.RebuildToPosition();
+}
+
+void kreSolver::Expand(int node)
+{
+    Restore(node);
+    const int position = m_game.History().Position();
+    const std::uint64_t key = kreSolverScore::PositionKey(m_game.Table());
+    for (const kreCommand &command : Candidates(position, key)) {
+        if (TryCommand(node, command, position, key))
+            return;
+    }
+}
+
+// The commands worth trying in the position: every run a press can hold, with every pile a
+// release would put it on (the test a release makes), then a click and a double-click on every
+// pile. These are the trials of kreLegalCommands::List made on the game itself: undoing a trial
+// costs far less than the rebuild of a twin that List needs to leave its game untouched.
+// Moves come first, so a click that sends a card where a move already did adds nothing new.
+std::vector<kreCommand> kreSolver::Candidates(int position, std::uint64_t key)
+{
+    std::vector<kreCommand> commands;
+    const kreTable &table = m_game.Table();
+    for (int p = 0; p < table.Count(); ++p)
+        AddMoves(*table.At(p), commands);
+    ReturnTo(position, key);
+    for (int p = 0; p < table.Count(); ++p) {
+        commands.push_back(Command(kreCommandKind::kClick, *table.At(p)));
+        commands.push_back(Command(kreCommandKind::kDoubleClick, *table.At(p)));
+    }
+    return commands;
+}
+
+void kreSolver::AddMoves(const krePile &pile, std::vector<kreCommand> &commands)
+{
+    kreGestures &gestures = m_game.Gestures();
+    const kreTable &table = m_game.Table();
+    for (int i = 0; i < pile.Count(); ++i) {
+        kreTablePoint point;
+        if (!m_game.CanStartDrag(pile, i) || !gestures.FindPoint(pile, i, point))
+            continue;
+        gestures.ButtonDown(point, kreKeys::kNone);
+        const kreLocation pressed{pile.Kind(), pile.index, i};
+        if (gestures.IsHolding() && gestures.PressLocation() == pressed && gestures.PressedPile() == &pile) {
+            for (int t = 0; t < table.Count(); ++t) {
+                const krePile &target = *table.At(t);
+                kreTablePoint drop;
+                kreMove move;
+                if (&target != &pile && gestures.FindPoint(target, target.TopIndex(), drop) &&
+                    gestures.FindDrop(drop, move)) {
+                    kreCommand command = Command(kreCommandKind::kMove, pile, i == pile.TopIndex() ? kreCommand::kTopCard : i);
+                    command.to = kreLocation{target.Kind(), target.index, kreCommand::kTopCard};
+                    commands.push_back(command);
+                }
+            }
+        }
+        gestures.Cancel();
+    }
+}
+
+// Carries the command out; a new position becomes a node in the open list. True when it won.
+bool kreSolver::TryCommand(int parent, const kreCommand &command, int parentPosition, std::uint64_t parentKey)
+{
+    if (!kreLegalCommands::Execute(m_game, command).legal) {
+        ReturnTo(parentPosition, parentKey);
+        return false;
+    }
+    const kreMoveList &history = m_game.History();
+    const std::uint64_t key = kreSolverScore::PositionKey(m_game.Table());
+    // A command that left no history entry (a selection) cannot be replayed from the history.
+    if (history.Position() <= parentPosition || m_game.IsLost() || !m_seen.insert(key).second) {
+        ReturnTo(parentPosition, parentKey);
+        return false;
+    }
+    Node child;
+    child.parent = parent;
+    child.depth = m_nodes[parent].depth + 1;
+    child.command = command;
+    for (int i = parentPosition; i < history.Position(); ++i)
+        kreMoveBytes::Write(*history.At(i), child.entries);
+    child.entryCount = history.Position() - parentPosition;
+    const bool won = m_game.IsWon();
+    const long priority = kreSolverScore::Score(m_game.Table()) - kDepthCost * child.depth;
+    m_nodes.push_back(std::move(child));
+    const int index = static_cast<int>(m_nodes.size()) - 1;
+    if (won) {
+        m_wonNode = index;
+        return true;
+    }
+    m_open.push(Waiting{priority, m_order++, index});
+    ReturnTo(parentPosition, parentKey);
+    return false;
+}
+
+// Undoes back to the parent's position; where undoing does not give the same table back, the
+// table is rebuilt from the deal.
+void kreSolver::ReturnTo(int position, std::uint64_t key)
+{
+    m_game.Gestures().Cancel();
+    while (m_game.History().Position() > position)
+        m_game.Undo();
+    m_game.SetGameOver(false);
+    if (kreSolverScore::PositionKey(m_game.Table()) != key)
+        m_game.RebuildToPosition();
+}
+
+std::vector<kreCommand> kreSolver::PlayTo(int node) const
+{
+    std::vector<kreCommand> commands;
+    for (int n = node; n > 0; n = m_nodes[n].parent)
+        commands.push_back(m_nodes[n].command);
+    std::reverse(commands.begin(), commands.end());
+    return commands;
+}

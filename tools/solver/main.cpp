@@ -1,0 +1,150 @@
+// quillon-solve: searches one deal of a game for a winning play and prints it as a quillon-cli
+// script, for the maintainer who needs a winning script again after a rule changed.
+//
+//   quillon-solve GAME NUMBER [--defs FILE] [--nodes N]
+//
+// The play is searched and replayed with automatic play on, as a new player has it. The script
+// goes to standard output, the search's counts to the error stream.
+#include "kreCliGame.h"
+#include "kreSolver.h"
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char *kUsage =
+    "usage: quillon-solve GAME NUMBER [--defs FILE] [--nodes N]\n"
+    "\n"
+    "Searches deal NUMBER of GAME for a win with automatic play on and prints the winning\n"
+    "play as a quillon-cli script (play GAME NUMBER --autoplay SCRIPT replays it).\n"
+    "--nodes is the most positions the search expands (default 200000); --defs reads the\n"
+    "games from FILE instead of the installed definitions.\n"
+    "\n"
+    "Exit status: 0 a win printed, 1 none found within the limit, 2 unusable input.\n";
+
+constexpr long kDefaultNodes = 200000;
+
+struct Arguments {
+    std::vector<std::string> words;
+    std::string defs;
+    long nodes = kDefaultNodes;
+};
+
+bool ReadCount(const std::string &text, long &count)
+{
+    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    count = std::stol(text);
+    return count > 0;
+}
+
+bool ParseArguments(int argc, char **argv, Arguments &arguments, std::string &error)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string word = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (word == "--defs" && hasValue) {
+            arguments.defs = argv[++i];
+        } else if (word == "--nodes" && hasValue) {
+            if (!ReadCount(argv[++i], arguments.nodes)) {
+                error = "'" + std::string(argv[i]) + "' is not a node count";
+                return false;
+            }
+        } else if (word.rfind("--", 0) == 0) {
+            error = "unknown option or missing value '" + word + "'";
+            return false;
+        } else {
+            arguments.words.push_back(word);
+        }
+    }
+    if (arguments.words.size() != 2) {
+        error = "a game and a game number are needed";
+        return false;
+    }
+    return true;
+}
+
+bool StartGame(const kreCliCatalogue &catalogue, const Arguments &arguments, kreCliGame &game)
+{
+    const kreGameInfo *entry = catalogue.Find(arguments.words[0]);
+    if (entry == nullptr) {
+        kreCliRefuse("no game named '" + arguments.words[0] + "'");
+        return false;
+    }
+    std::int32_t number = 0;
+    if (!kreCliReadGameNumber(arguments.words[1], number)) {
+        kreCliRefuse("'" + arguments.words[1] + "' is not a game number (1 to 2147483647)");
+        return false;
+    }
+    std::string error;
+    if (!game.Start(*entry, number, error)) {
+        kreCliRefuse(error);
+        return false;
+    }
+    game.Game().SetAutoPlayOn(true);
+    return true;
+}
+
+// The play carried out on a fresh deal, command after command, as quillon-cli replays a script.
+bool ReplaysToWin(const kreCliCatalogue &catalogue, const Arguments &arguments, const std::vector<kreCommand> &play)
+{
+    kreCliGame game;
+    if (!StartGame(catalogue, arguments, game))
+        return false;
+    for (const kreCommand &command : play) {
+        if (!kreLegalCommands::Execute(game.Game(), command).legal)
+            return false;
+    }
+    return game.Game().IsWon();
+}
+
+void PrintScript(const kreGameInfo &entry, const Arguments &arguments, const std::vector<kreCommand> &play)
+{
+    const std::string &number = arguments.words[1];
+    std::printf("# %s deal %s, won with automatic play on; found by quillon-solve:\n", entry.Name().c_str(),
+                number.c_str());
+    std::printf("#   quillon-cli play %s %s --autoplay SCRIPT\n", entry.FileName().c_str(), number.c_str());
+    for (const kreCommand &command : play)
+        std::printf("%s\n", kreLegalCommands::Format(command).c_str());
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc >= 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    Arguments arguments;
+    std::string error;
+    if (!ParseArguments(argc, argv, arguments, error)) {
+        kreCliRefuse(error);
+        std::fputs(kUsage, stderr);
+        return kreCliStatus::kBadInput;
+    }
+    kreCliCatalogue catalogue;
+    kreCliGame game;
+    if (!catalogue.Open(arguments.defs, error))
+        return kreCliRefuse(error);
+    if (!StartGame(catalogue, arguments, game))
+        return kreCliStatus::kBadInput;
+    const auto start = std::chrono::steady_clock::now();
+    kreSolver solver(game.Game());
+    const kreSolver::Result result = solver.Solve(arguments.nodes);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::fprintf(stderr, "quillon-solve: %s after %ld positions expanded, %ld seen, %.1f s\n",
+                 result.won ? "won" : "no win found", result.expanded, result.seen, seconds);
+    if (!result.won)
+        return 1;
+    if (!ReplaysToWin(catalogue, arguments, result.commands)) {
+        std::fprintf(stderr, "quillon-solve: the play found does not win when replayed from the deal\n");
+        return 1;
+    }
+    PrintScript(*catalogue.Find(arguments.words[0]), arguments, result.commands);
+    std::fprintf(stderr, "quillon-solve: %zu commands\n", result.commands.size());
+    return 0;
+}
