@@ -265,7 +265,9 @@ void krePile::ResetRedeals()
 
 void krePile::CountRedeal()
 {
-    if (redealLimit < 0)
+    // Unlimited piles keep no count; a spent pile stays spent (counting on would make the
+    // redeals left negative, which reads as unlimited).
+    if (redealLimit < 0 || redealsUsed >= redealLimit)
         return;
     ++redealsUsed;
     if (redealsUsed >= redealLimit && symbol != krePileSymbol::kNone) {

@@ -13,10 +13,56 @@
 
 #include <cstdint>
 
-class krePile : public kreGroup {
-public:
+// The rule settings of a pile: what the definition gives it, and what a few game rules change
+// between moves (bases, filters, build and move rules, the quick action). A new deal puts back
+// the settings the game started with, so a game number always deals the same table and a
+// rebuild replays the history on the same rules.
+struct krePileSettings {
     // Card and space hints are cut to fit the rules text's buffers.
     static constexpr int kHintSize = 256;
+
+    bool inert = true;            // takes part in no move
+    std::int32_t quickAction = 0; // kreAction run when the pile is clicked
+    bool takeAllowed = false;
+    bool dropAllowed = false;
+    std::int32_t index = 0; // position in the list of its kind
+    double dx = 0.0;        // spread step in card units
+    double dy = 0.0;
+    std::int32_t dxo = 0; // spread step in pixels
+    std::int32_t dyo = 0;
+    double range = 0.0;        // greatest extent of the fan in card units; 0: none
+    std::int32_t shield = 0;   // face-up cards kept at the full step when squeezed
+    std::int32_t faceMode = 0; // kreFaceMode applied whenever cards are added
+    std::int32_t baseRank = 0; // kreRank a card needs to go on the empty pile
+    std::int32_t terminus = 0; // kreRank on which nothing more is built
+    bool baseDynamic = false;  // the base was assigned by the deal
+    bool baseFromFoundation = false;
+    std::int32_t startCount = 0;
+    std::int32_t startRank = 0;
+    std::int32_t startSuit = 0;
+    std::int32_t startFace = 0;
+    std::int32_t moveSequence = 0;
+    std::int32_t movePattern = 0;
+    std::int32_t moveStep = 1;
+    std::int32_t moveMax = 0; // 0: no limit
+    std::int32_t moveMin = 0;
+    std::int32_t buildSequence = 0;
+    std::int32_t buildPattern = 0;
+    std::int32_t buildStep = 1;
+    std::int32_t buildMax = 0;
+    std::int32_t buildMin = 0;
+    std::int32_t emptySuit = 0;    // kreSuitFilter a card needs to go on the empty pile
+    std::int32_t redealLimit = 0;  // -1 unlimited, 0 none, n > 0 n redeals
+    std::int32_t redealsUsed = 0;
+    char cardHint[kHintSize] = {}; // rules text while the pile holds cards; empty: none
+    char spaceHint[kHintSize] = {}; // rules text while it is empty
+    krePileFilter sourceFilter;
+    krePileFilter targetFilter;
+    krePileFilter fillFilter;
+};
+
+class krePile : public kreGroup, public krePileSettings {
+public:
     // The capacity of every pile kind that does not say otherwise.
     static constexpr int kDefaultCapacity = 216;
 
@@ -68,44 +114,6 @@ public:
     // in a face mode; the modes that do not turn cards (0 and unknown codes) give up.
     static bool IsFaceUpAt(int mode, int position, int count);
 
-    bool inert = true;            // takes part in no move
-    std::int32_t quickAction = 0; // kreAction run when the pile is clicked
-    bool takeAllowed = false;
-    bool dropAllowed = false;
-    std::int32_t index = 0; // position in the list of its kind
-    double dx = 0.0;        // spread step in card units
-    double dy = 0.0;
-    std::int32_t dxo = 0; // spread step in pixels
-    std::int32_t dyo = 0;
-    double range = 0.0;        // greatest extent of the fan in card units; 0: none
-    std::int32_t shield = 0;   // face-up cards kept at the full step when squeezed
-    std::int32_t faceMode = 0; // kreFaceMode applied whenever cards are added
-    std::int32_t baseRank = 0; // kreRank a card needs to go on the empty pile
-    std::int32_t terminus = 0; // kreRank on which nothing more is built
-    bool baseDynamic = false;  // the base was assigned by the deal
-    bool baseFromFoundation = false;
-    std::int32_t startCount = 0;
-    std::int32_t startRank = 0;
-    std::int32_t startSuit = 0;
-    std::int32_t startFace = 0;
-    std::int32_t moveSequence = 0;
-    std::int32_t movePattern = 0;
-    std::int32_t moveStep = 1;
-    std::int32_t moveMax = 0; // 0: no limit
-    std::int32_t moveMin = 0;
-    std::int32_t buildSequence = 0;
-    std::int32_t buildPattern = 0;
-    std::int32_t buildStep = 1;
-    std::int32_t buildMax = 0;
-    std::int32_t buildMin = 0;
-    std::int32_t emptySuit = 0;    // kreSuitFilter a card needs to go on the empty pile
-    std::int32_t redealLimit = 0;  // -1 unlimited, 0 none, n > 0 n redeals
-    std::int32_t redealsUsed = 0;
-    char cardHint[kHintSize] = {}; // rules text while the pile holds cards; empty: none
-    char spaceHint[kHintSize] = {}; // rules text while it is empty
-    krePileFilter sourceFilter;
-    krePileFilter targetFilter;
-    krePileFilter fillFilter;
     bool relayout = false; // needs repainting after a layout change
     bool squeezed = false;
 

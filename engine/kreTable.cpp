@@ -44,6 +44,23 @@ void kreTable::Clear()
     m_kindCount.fill(0);
     for (auto &list : m_byKind)
         list.fill(nullptr);
+    m_start.clear();
+}
+
+void kreTable::RestoreStartSettings()
+{
+    // A table that gained piles since the settings were remembered starts over from now.
+    if (m_start.size() != static_cast<std::size_t>(m_count)) {
+        m_start.clear();
+        for (int i = 0; i < m_count; ++i)
+            m_start.push_back({*m_piles[i], m_piles[i]->symbol});
+        return;
+    }
+    for (int i = 0; i < m_count; ++i) {
+        krePile &pile = *m_piles[i];
+        static_cast<krePileSettings &>(pile) = m_start[i].rules;
+        pile.symbol = m_start[i].symbol;
+    }
 }
 
 krePile *kreTable::At(int layoutIndex) const

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class kreTable {
 public:
@@ -41,7 +42,16 @@ public:
     // The pile a location names; nullptr when there is none.
     krePile *Find(const kreLocation &location) const { return Pile(location.kind, location.pile); }
 
+    // The first call remembers every pile's rule settings and empty-pile symbol; each later
+    // call puts those back, undoing whatever the game's rules changed since. Clear forgets them.
+    void RestoreStartSettings();
+
 private:
+    struct StartSettings {
+        krePileSettings rules;
+        std::int32_t symbol = 0;
+    };
+
     static constexpr int kKinds = 6;
     static constexpr int kLargestKind = 108;
 
@@ -49,4 +59,5 @@ private:
     int m_count = 0;
     std::array<std::array<krePile *, kLargestKind>, kKinds> m_byKind = {};
     std::array<int, kKinds> m_kindCount = {};
+    std::vector<StartSettings> m_start;
 };

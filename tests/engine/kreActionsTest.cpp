@@ -74,9 +74,6 @@ struct ActionCase {
     int entries;        // history entries the click wrote
     bool handled = true;
     bool alternate = false;
-    // A rebuild replays the click's record to the same table. Opening a pack changes pile
-    // settings that a new deal does not yet restore.
-    bool replays = true;
     int removed = 0; // cards that leave the table
 };
 
@@ -228,7 +225,7 @@ const ActionCase kCases[] = {
      "<LAYOUT><WASTE><PILE face=\"up\"/><START count=\"1\"/></WASTE><STOCK><PILE size=\"8\" face=\"down\"/></STOCK>"
      "<TABLEAU count=\"2\"><START count=\"2\"/></TABLEAU><RESERVE count=\"2\"/></LAYOUT><DEAL swap=\"false\"/>",
      kOpenPack, At(kS, 0, 2), "w0: AC\ns0: #8C #7C #6C\nt0: 2C 4C\nt1: 3C 5C\nr0:\nr1:\n",
-     "w0: AC 6C\ns0: #8C #7C\nt0:\nt1: 3C 5C\nr0: 2C\nr1: 4C\n", 1, true, false, false},
+     "w0: AC 6C\ns0: #8C #7C\nt0:\nt1: 3C 5C\nr0: 2C\nr1: 4C\n", 1},
 
     // Messages instead of a deal.
     {"DealSpiderWithASpaceShowsMessage",
@@ -328,10 +325,10 @@ const ActionCase kCases[] = {
      "</TABLEAU><RESERVE><START count=\"1\"/></RESERVE></LAYOUT><DEAL swap=\"false\"/>",
      kRevealLastChance, At(kT, 1, 0), "s0:\nt0: #AC\nt1: #2C\nr0: 3C\n", "s0:\nt0: #AC\nt1: #2C\nr0: 3C\n", 0, false},
     {"CompareSuitDiscardsBelowAHigherCard", TABLEAU3, kCompareSuit, At(kT, 1, 1), TABLEAU3_DEALT,
-     "s0: #TC #9C #8C #7C\nt0: AC 4C\nt1: 2C\nt2: 3C 6C\ny0:\n", 1, true, false, true, 1},
+     "s0: #TC #9C #8C #7C\nt0: AC 4C\nt1: 2C\nt2: 3C 6C\ny0:\n", 1, true, false, 1},
     {"CompareSuitKeepsTheHighestCard", TABLEAU3, kCompareSuit, At(kT, 2, 1), TABLEAU3_DEALT, TABLEAU3_DEALT, 0, false},
     {"CompareSuitDiscardsBelowAnAce", CONE, kCompareSuit, At(kT, 1, 0), CONE_DEALT,
-     "s0: #7C #6C #5C #4C #3C\nt0: AC\nt1:\nr0:\nr1:\n", 1, true, false, true, 1},
+     "s0: #7C #6C #5C #4C #3C\nt0: AC\nt1:\nr0:\nr1:\n", 1, true, false, 1},
     {"CompareSuitNeverDiscardsAnAce", CONE, kCompareSuit, At(kT, 0, 0), CONE_DEALT, CONE_DEALT, 0, false},
     {"FillSpaceWithTheRightButton",
      "<LAYOUT><STOCK><PILE size=\"5\" face=\"down\"/></STOCK><TABLEAU count=\"1\"><START count=\"2\"/></TABLEAU>"
@@ -400,7 +397,7 @@ TEST_P(kreActionsTest, UndoRestoresTheDeal)
 // same table without the click that chose it.
 TEST_P(kreActionsTest, ReplayGivesTheSameTable)
 {
-    if (game->History().Count() == 0 || !GetParam().replays)
+    if (game->History().Count() == 0)
         GTEST_SKIP() << "nothing recorded that a rebuild replays to the same table";
     const std::string clicked = TableOf(*game);
     game->RebuildToPosition();

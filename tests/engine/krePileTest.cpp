@@ -172,6 +172,9 @@ TEST_F(PileTest, RedealCounters)
     EXPECT_FALSE(stock.persistent);
     EXPECT_EQ(stock.RedealsLeft(), 0);
     EXPECT_FALSE(stock.CanRedeal());
+    stock.CountRedeal(); // one redeal too many leaves it spent
+    EXPECT_EQ(stock.RedealsLeft(), 0);
+    EXPECT_FALSE(stock.CanRedeal());
     stock.ResetRedeals();
     EXPECT_EQ(stock.RedealsLeft(), 1);
     EXPECT_EQ(stock.symbol, krePileSymbol::kRedeal);
