@@ -43,6 +43,7 @@ struct WinScript {
     const char *file;
     const char *game;
     int number;
+    int score; // every card home: 52 for a one-deck game, 104 for a two-deck one
 };
 
 std::ostream &operator<<(std::ostream &out, const WinScript &c)
@@ -60,7 +61,8 @@ TEST_P(WinScriptsTest, ScriptWinsTheDeal)
     const WinScript &c = GetParam();
     const Outcome outcome = Play(c.game, c.number, kScripts / c.file, true);
     EXPECT_EQ(outcome.status, 0) << outcome.output;
-    EXPECT_NE(outcome.output.find("\nstatus: won score: 52 "), std::string::npos) << outcome.output;
+    const std::string won = "\nstatus: won score: " + std::to_string(c.score) + " ";
+    EXPECT_NE(outcome.output.find(won), std::string::npos) << outcome.output;
 }
 
 // The same moves without automatic play run into a move the rules refuse: the scripts really
@@ -75,8 +77,22 @@ TEST_P(WinScriptsTest, ScriptNeedsAutomaticPlay)
 }
 
 const WinScript kWinScripts[] = {
-    {"Klondike4", "win-klondike-4.txt", "Klondike", 4},
-    {"FreeCell2", "win-freecell-2.txt", "FreeCell", 2},
+    {"Klondike4", "win-klondike-4.txt", "Klondike", 4, 52},
+    {"FreeCell2", "win-freecell-2.txt", "FreeCell", 2, 52},
+    {"ThumbAndPouch1", "win-thumbandpouch-1.txt", "thumbandpouch", 1, 52},
+    {"Whitehead1", "win-whitehead-1.txt", "whitehead", 1, 52},
+    {"Westcliff1", "win-westcliff-1.txt", "westcliff", 1, 52},
+    {"BakersGame3", "win-bakersgame-3.txt", "bakersgame", 3, 52},
+    {"EightOff1", "win-eightoff-1.txt", "eightoff", 1, 52},
+    {"Yukon1", "win-yukon-1.txt", "yukon", 1, 52},
+    {"Alaska1", "win-alaska-1.txt", "alaska", 1, 52},
+    {"Canfield3", "win-canfield-3.txt", "canfield", 3, 52},
+    {"Storehouse1", "win-storehouse-1.txt", "storehouse", 1, 52},
+    {"SpiderOneSuit1", "win-spideronesuit-1.txt", "spideronesuit", 1, 104},
+    {"Trefoil1", "win-trefoil-1.txt", "trefoil", 1, 52},
+    {"BeleagueredCastle1", "win-beleagueredcastle-1.txt", "beleagueredcastle", 1, 52},
+    {"Citadel1", "win-citadel-1.txt", "citadel", 1, 52},
+    {"Fortress3", "win-fortress-3.txt", "fortress", 3, 52},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scripts, WinScriptsTest, testing::ValuesIn(kWinScripts),
