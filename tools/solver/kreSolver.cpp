@@ -1,5 +1,6 @@
 #include "kreSolver.h"
 
+#include "kreCodes.h"
 #include "kreGestures.h"
 #include "kreMove.h"
 #include "kreMoveBytes.h"
@@ -22,18 +23,32 @@ kreCommand Command(int kind, const krePile &pile, int card = kreCommand::kTopCar
     return command;
 }
 
+// The cards on the foundations and those gone from the table.
+int CardsHome(const kreTable &table, int deckCount)
+{
+    int home = deckCount;
+    for (int p = 0; p < table.Count(); ++p) {
+        const krePile &pile = *table.At(p);
+        if (pile.Kind() != krePileKind::kFoundation)
+            home -= pile.Count();
+    }
+    return home;
+}
+
 // A short play is worth a little: without it the search drifts through equal positions.
 constexpr long kDepthCost = 1;
 
 } // namespace
 
-kreSolver::Result kreSolver::Solve(long expandLimit)
+kreSolver::Result kreSolver::Solve(long expandLimit, const kreSolverScore::Weights &weights)
 {
+    m_weights = &weights;
     m_nodes.assign(1, Node());
     m_open = {};
     m_seen.clear();
     m_order = 0;
     m_wonNode = -1;
+    m_mostHome = 0;
     Result result;
     Restore(0);
     m_seen.insert(kreSolverScore::PositionKey(m_game.Table()));
@@ -45,6 +60,7 @@ kreSolver::Result kreSolver::Solve(long expandLimit)
         ++result.expanded;
     }
     result.seen = static_cast<long>(m_seen.size());
+    result.mostHome = m_mostHome;
     if (m_wonNode >= 0) {
         result.won = true;
         result.commands = PlayTo(m_wonNode);
@@ -151,7 +167,8 @@ bool kreSolver::TryCommand(int parent, const kreCommand &command, int parentPosi
         kreMoveBytes::Write(*history.At(i), child.entries);
     child.entryCount = history.Position() - parentPosition;
     const bool won = m_game.IsWon();
-    const long priority = kreSolverScore::Score(m_game.Table()) - kDepthCost * child.depth;
+    m_mostHome = std::max(m_mostHome, CardsHome(m_game.Table(), m_game.Deck().Count()));
+    const long priority = kreSolverScore::Score(m_game.Table(), m_game.Deck().Count(), *m_weights) - kDepthCost * child.depth;
     m_nodes.push_back(std::move(child));
     const int index = static_cast<int>(m_nodes.size()) - 1;
     if (won) {

@@ -10,6 +10,7 @@
 // the same automatic play setting, wins it; the caller replays it to make sure.
 
 #include "kreLegalCommands.h"
+#include "kreSolverScore.h"
 
 #include <cstdint>
 #include <queue>
@@ -26,14 +27,15 @@ public:
         std::vector<kreCommand> commands; // the winning play, first command first
         long expanded = 0;                // positions whose commands were tried
         long seen = 0;                    // distinct positions met
+        int mostHome = 0;                 // the most cards on the foundations in any of them
     };
 
     // game is dealt and set up as the play will be (automatic play on or off).
     explicit kreSolver(kreSolitaireGame &game) : m_game(game) {}
 
-    // Searches until a win or until expandLimit positions have been expanded. The game is left
-    // at some position of the search.
-    Result Solve(long expandLimit);
+    // Searches until a win or until expandLimit positions have been expanded, scoring the
+    // positions with weights. The game is left at some position of the search.
+    Result Solve(long expandLimit, const kreSolverScore::Weights &weights);
 
 private:
     struct Node {
@@ -68,5 +70,7 @@ private:
     std::priority_queue<Waiting> m_open;
     std::unordered_set<std::uint64_t> m_seen;
     long m_order = 0;
+    const kreSolverScore::Weights *m_weights = nullptr;
     int m_wonNode = -1;
+    int m_mostHome = 0;
 };

@@ -6,14 +6,6 @@
 
 namespace {
 
-// The weights: a card sent home is worth most, a face-down card costs about a third of it, an
-// empty place and a card lying in sequence on its neighbour help.
-constexpr int kHome = 100;
-constexpr int kFaceDown = 30;
-constexpr int kEmpty = 15;
-constexpr int kInSequence = 8;
-constexpr int kInSuit = 6;
-
 class KeyHash {
 public:
     void Add(std::uint64_t value)
@@ -33,7 +25,7 @@ bool IsOpenPlace(int kind)
 }
 
 // Face-up neighbours one rank apart, either way: most games build down, a few up.
-int SequenceScore(const krePile &pile)
+int SequenceScore(const krePile &pile, const kreSolverScore::Weights &weights)
 {
     int score = 0;
     for (int i = 1; i < pile.Count(); ++i) {
@@ -44,11 +36,34 @@ int SequenceScore(const krePile &pile)
         const int step = lower.Rank() - upper.Rank();
         if (step != 1 && step != -1)
             continue;
-        score += kInSequence;
+        score += weights.inSequence;
         if (lower.Suit() == upper.Suit())
-            score += kInSuit;
+            score += weights.inSuit;
     }
     return score;
+}
+
+// Cards lying above a lower card: each must move before the lower one can go home.
+int BlockingCount(const krePile &pile)
+{
+    int blocking = 0;
+    int lowest = kreCard::kRanks + 1;
+    for (int i = 0; i < pile.Count(); ++i) {
+        const int rank = pile.At(i)->Rank();
+        if (rank > lowest)
+            ++blocking;
+        else
+            lowest = rank;
+    }
+    return blocking;
+}
+
+int OpenPlaceScore(const krePile &pile, const kreSolverScore::Weights &weights)
+{
+    int score = pile.IsEmpty() ? weights.empty : 0;
+    for (int i = 0; i < pile.Count(); ++i)
+        score -= pile.At(i)->faceDown ? weights.faceDown : 0;
+    return score + SequenceScore(pile, weights) - weights.blocking * BlockingCount(pile);
 }
 
 } // namespace
@@ -69,24 +84,19 @@ std::uint64_t PositionKey(const kreTable &table)
     return hash.Value();
 }
 
-int Score(const kreTable &table)
+int Score(const kreTable &table, int deckCount, const Weights &weights)
 {
     int score = 0;
+    int onTable = 0;
     for (int p = 0; p < table.Count(); ++p) {
         const krePile &pile = *table.At(p);
-        if (pile.Kind() == krePileKind::kFoundation) {
-            score += kHome * pile.Count();
-            continue;
-        }
-        if (!IsOpenPlace(pile.Kind()))
-            continue;
-        if (pile.IsEmpty())
-            score += kEmpty;
-        for (int i = 0; i < pile.Count(); ++i)
-            score -= pile.At(i)->faceDown ? kFaceDown : 0;
-        score += SequenceScore(pile);
+        onTable += pile.Count();
+        if (pile.Kind() == krePileKind::kFoundation)
+            score += weights.home * pile.Count();
+        else if (IsOpenPlace(pile.Kind()))
+            score += OpenPlaceScore(pile, weights);
     }
-    return score;
+    return score + weights.home * (deckCount - onTable);
 }
 
 } // namespace kreSolverScore

@@ -1,8 +1,9 @@
 #pragma once
 // What the solver knows of a position: a key that tells positions apart and a score that says
 // how promising one looks. Both read the table only; neither knows the game's rules, so the
-// score is a rough guide that fits most families (cards sent home, cards still face down,
-// empty places, cards already lying in sequence).
+// score is a rough guide, weighted by one of a few profiles that suit different families
+// (cards sent home or discarded, cards still face down, empty places, cards in sequence, cards
+// lying above a lower one that must go home first).
 
 #include <cstdint>
 
@@ -10,11 +11,31 @@ class kreTable;
 
 namespace kreSolverScore {
 
+struct Weights {
+    const char *name;
+    int home;       // a card on a foundation or off the table
+    int faceDown;   // a face-down card on the tableau or a reserve (a cost)
+    int empty;      // an empty tableau pile or reserve
+    int inSequence; // a face-up card one rank from the card under it
+    int inSuit;     // the same, in the same suit as well
+    int blocking;   // a card lying above a lower one in its pile (a cost)
+};
+
+// The profiles the solver tries in turn: a general one, one for the open games where the order
+// within the piles is all (Baker's Dozen, the castles), one for the games that build runs in
+// suit (Spider).
+constexpr Weights kProfiles[] = {
+    {"general", 100, 30, 15, 8, 6, 10},
+    {"order", 100, 30, 5, 0, 0, 50},
+    {"suits", 100, 40, 30, 4, 20, 0},
+};
+
 // The cards of every pile in layout order (code and face, not which deck a card came from)
 // and the redeals used, hashed: equal tables give equal keys.
 std::uint64_t PositionKey(const kreTable &table);
 
-// Higher is closer to a win.
-int Score(const kreTable &table);
+// Higher is closer to a win. deckCount is the number of cards in play: those missing from the
+// piles have been discarded, which counts as sent home.
+int Score(const kreTable &table, int deckCount, const Weights &weights);
 
 } // namespace kreSolverScore

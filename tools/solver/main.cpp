@@ -1,14 +1,16 @@
 // quillon-solve: searches one deal of a game for a winning play and prints it as a quillon-cli
 // script, for the maintainer who needs a winning script again after a rule changed.
 //
-//   quillon-solve GAME NUMBER [--defs FILE] [--nodes N]
+//   quillon-solve GAME NUMBER [--defs FILE] [--nodes N] [--profile NAME]
 //
-// The play is searched and replayed with automatic play on, as a new player has it. The script
-// goes to standard output, the search's counts to the error stream.
+// The play is searched and replayed with automatic play on, as a new player has it. The search
+// tries the scoring profiles in turn until one wins. The script goes to standard output, the
+// search's counts to the error stream.
 #include "kreCliGame.h"
 #include "kreSolver.h"
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -16,21 +18,23 @@
 namespace {
 
 constexpr const char *kUsage =
-    "usage: quillon-solve GAME NUMBER [--defs FILE] [--nodes N]\n"
+    "usage: quillon-solve GAME NUMBER [--defs FILE] [--nodes N] [--profile NAME]\n"
     "\n"
     "Searches deal NUMBER of GAME for a win with automatic play on and prints the winning\n"
     "play as a quillon-cli script (play GAME NUMBER --autoplay SCRIPT replays it).\n"
-    "--nodes is the most positions the search expands (default 200000); --defs reads the\n"
-    "games from FILE instead of the installed definitions.\n"
+    "The search scores positions by the profiles general, order and suits in turn, each\n"
+    "until it expands --nodes positions (default 20000), or by the --profile given alone.\n"
+    "--defs reads the games from FILE instead of the installed definitions.\n"
     "\n"
     "Exit status: 0 a win printed, 1 none found within the limit, 2 unusable input.\n";
 
-constexpr long kDefaultNodes = 200000;
+constexpr long kDefaultNodes = 20000;
 
 struct Arguments {
     std::vector<std::string> words;
     std::string defs;
     long nodes = kDefaultNodes;
+    std::string profile; // empty: every profile in turn
 };
 
 bool ReadCount(const std::string &text, long &count)
@@ -39,6 +43,15 @@ bool ReadCount(const std::string &text, long &count)
         return false;
     count = std::stol(text);
     return count > 0;
+}
+
+bool IsProfile(const std::string &name)
+{
+    for (const kreSolverScore::Weights &weights : kreSolverScore::kProfiles) {
+        if (name == weights.name)
+            return true;
+    }
+    return false;
 }
 
 bool ParseArguments(int argc, char **argv, Arguments &arguments, std::string &error)
@@ -51,6 +64,12 @@ bool ParseArguments(int argc, char **argv, Arguments &arguments, std::string &er
         } else if (word == "--nodes" && hasValue) {
             if (!ReadCount(argv[++i], arguments.nodes)) {
                 error = "'" + std::string(argv[i]) + "' is not a node count";
+                return false;
+            }
+        } else if (word == "--profile" && hasValue) {
+            arguments.profile = argv[++i];
+            if (!IsProfile(arguments.profile)) {
+                error = "no scoring profile named '" + arguments.profile + "'";
                 return false;
             }
         } else if (word.rfind("--", 0) == 0) {
@@ -132,12 +151,20 @@ int main(int argc, char **argv)
         return kreCliRefuse(error);
     if (!StartGame(catalogue, arguments, game))
         return kreCliStatus::kBadInput;
-    const auto start = std::chrono::steady_clock::now();
     kreSolver solver(game.Game());
-    const kreSolver::Result result = solver.Solve(arguments.nodes);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::fprintf(stderr, "quillon-solve: %s after %ld positions expanded, %ld seen, %.1f s\n",
-                 result.won ? "won" : "no win found", result.expanded, result.seen, seconds);
+    kreSolver::Result result;
+    for (const kreSolverScore::Weights &weights : kreSolverScore::kProfiles) {
+        if (!arguments.profile.empty() && arguments.profile != weights.name)
+            continue;
+        const auto start = std::chrono::steady_clock::now();
+        result = solver.Solve(arguments.nodes, weights);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::fprintf(stderr, "quillon-solve: %s: %s after %ld positions expanded, %ld seen, %.1f s; at most %d cards home\n",
+                     weights.name, result.won ? "won" : "no win found", result.expanded, result.seen, seconds,
+                     result.mostHome);
+        if (result.won)
+            break;
+    }
     if (!result.won)
         return 1;
     if (!ReplaysToWin(catalogue, arguments, result.commands)) {
