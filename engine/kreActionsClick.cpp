@@ -51,22 +51,6 @@ bool AnyEmpty(const kreTable &table, int kind, int count)
     return false;
 }
 
-bool IsMatchingAction(int action)
-{
-    using namespace kreAction;
-    switch (action) {
-    case kMatchRank: case kMatch13: case kMatch14: case kMatch15: case kMatchNear:
-    case kMatchSuitOrRank: case kMatch10: case kMatchElevens: case kRevealMatchRank: case kMatch15Aces:
-    case kMatchAdjacent: case kMatchExit: case kMatch10Pairs: case kGroupFifteens: case kMatch13Pairs:
-    case kMatchBlockTen: case kMatchMarriage: case kGroupEighteens: case kMatchDozen: case kMatchNines:
-    case kMatchTens: case kMatchSeventeens: case kMatchSixteens: case kMatchRankAndColor:
-    case kMatchConsecutive:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 // ---- The clicks -----------------------------------------------------------------------------
@@ -188,9 +172,11 @@ bool kreSolitaireGame::DispatchAction(int action, const kreLocation &pressed, bo
         DealToSameWaste(pressed);
         return true;
     case kMatchRankOrDealTableau:
+        if (!Selection().IsEmpty())
+            return DispatchMatch(action, pressed);
         return DealToTableauByRules();
     case kMatch13OrDealStock:
-        if (IsKingOnTop(pressed))
+        if (!Selection().IsEmpty() || IsKingOnTop(pressed))
             return DispatchMatch(action, pressed);
         DealToWastes(1);
         return true;
@@ -203,7 +189,7 @@ bool kreSolitaireGame::DispatchAction(int action, const kreLocation &pressed, bo
     default:
         break;
     }
-    if (IsMatchingAction(action))
+    if (kreMatching::IsMatchingAction(action))
         return DispatchMatch(action, pressed);
     // Every other action with a number of its own is recorded as it is; anything else (the
     // unassigned numbers and those above the last action) does nothing.
@@ -417,12 +403,13 @@ bool kreSolitaireGame::DispatchMatchBackwards(const kreLocation &pressed)
     const krePile *stock = m_table.Pile(krePileKind::kStock, 0);
     if (stock == nullptr || !stock->IsEmpty())
         return true;
-    // The pressed card is first set aside on the empty reserve; the pairing goes on from there.
+    // With nothing selected, the pressed card is first set aside on the empty reserve; the
+    // pairing goes on from there.
     kreLocation place = pressed;
     bool moved = false;
     const krePile *source = FindPile(pressed);
     const krePile *reserve = m_table.Pile(krePileKind::kReserve, 0);
-    if (HasCards(source) && reserve != nullptr && reserve->IsEmpty()) {
+    if (HasCards(source) && reserve != nullptr && reserve->IsEmpty() && Selection().IsEmpty()) {
         const kreMove move = kreMove::CardMove(source->TopId(), source->Location(), {krePileKind::kReserve, 0, 0});
         if (IsMoveLegal(move)) {
             RecordUserMove(move, false);

@@ -9,6 +9,7 @@
 #include "kreMoveList.h"
 #include "krePile.h"
 #include "kreSolitaireGame.h"
+#include "kreSoundSink.h"
 #include "kreTableText.h"
 
 #include <array>
@@ -81,7 +82,30 @@ bool MoveCards(kreSolitaireGame &game, const kreCommand &command)
     return true;
 }
 
-// A click or double-click is accepted when it changed the game.
+// Passes every sound on and notes whether the game refused something: a pairing click that
+// breaks its rule clears the selection, a change, and still is no legal click.
+class RefusalListener : public kreSoundSink {
+public:
+    explicit RefusalListener(kreSolitaireGame &game) : m_game(game), m_next(game.Sound()) { m_game.SetSoundSink(this); }
+    ~RefusalListener() override { m_game.SetSoundSink(&m_next); }
+    RefusalListener(const RefusalListener &) = delete;
+    RefusalListener &operator=(const RefusalListener &) = delete;
+
+    void Play(kreSound sound) override
+    {
+        m_refused = m_refused || sound == kreSound::Warning || sound == kreSound::Error;
+        m_next.Play(sound);
+    }
+    bool Refused() const { return m_refused; }
+
+private:
+    kreSolitaireGame &m_game;
+    kreSoundSink &m_next;
+    bool m_refused = false;
+};
+
+// A click or double-click is accepted when it changed the game (the selection of a pairing
+// game included, which the table text marks) without a sound of refusal.
 bool Click(kreSolitaireGame &game, const kreCommand &command)
 {
     const krePile *pile = game.FindPile(command.from);
@@ -91,13 +115,14 @@ bool Click(kreSolitaireGame &game, const kreCommand &command)
     if (pile == nullptr || !NamedCard(*pile, command.from, true, index) || !gestures.FindPoint(*pile, index, point))
         return false;
     const std::string before = kreLegalCommands::StateOf(game);
+    const RefusalListener listener(game);
     if (command.kind == kreCommandKind::kDoubleClick) {
         gestures.DoubleClick(point, kreKeys::kNone);
     } else {
         gestures.ButtonDown(point, kreKeys::kNone);
         gestures.ButtonUp(point, kreKeys::kNone);
     }
-    return kreLegalCommands::StateOf(game) != before;
+    return kreLegalCommands::StateOf(game) != before && !listener.Refused();
 }
 
 std::string Hint(kreSolitaireGame &game)
@@ -281,6 +306,7 @@ void Synchronize(const kreSolitaireGame &game, kreSolitaireGame &twin)
     }
     twin.ClearSelection();
     twin.RebuildToPosition();
+    twin.RestoreSelection(game.Selection());
     twin.SetGameOver(game.IsGameOver());
 }
 

@@ -72,8 +72,10 @@ struct Outcome {
 };
 
 // Carries a command out on game through its gestures and its session commands. A command the
-// game refuses changes nothing (an accepted click may still have effects of its own, such as a
-// pairing selection cleared). A move or click names a pile that does not exist: illegal.
+// game refuses changes nothing, except that a pairing click which breaks its rule clears the
+// selection, as the player's click does. A click is refused when it changes nothing or the game
+// answers it with the "warning" or "error" sound. A move or click names a pile that does not
+// exist: illegal.
 Outcome Execute(kreSolitaireGame &game, const kreCommand &command);
 
 // Every command that is legal on game now, in a fixed order: for each pile in layout order its
@@ -84,11 +86,11 @@ Outcome Execute(kreSolitaireGame &game, const kreCommand &command);
 std::vector<kreCommand> List(const kreSolitaireGame &game, kreSolitaireGame &twin);
 
 // Brings twin to game's position: the same game number, history, snapshot and flags, the
-// table rebuilt from the deal, the same table geometry.
+// table rebuilt from the deal, the same pairing selection, the same table geometry.
 void Synchronize(const kreSolitaireGame &game, kreSolitaireGame &twin);
 
-// The table, the history's count and position and the game-over flag as one text: a command
-// that leaves it unchanged did nothing.
+// The table (with its selection marks), the history's count and position and the game-over
+// flag as one text: a command that leaves it unchanged did nothing.
 std::string StateOf(const kreSolitaireGame &game);
 
 } // namespace kreLegalCommands

@@ -9,6 +9,7 @@
 #include "kreActionDeals.h"
 #include "kreDealer.h"
 #include "kreGestures.h"
+#include "kreMatching.h"
 #include "kreSolitaireTemplate.h"
 
 class kreSolitaireGame : public kreSolitaireTemplate {
@@ -82,7 +83,7 @@ public:
     // The special actions (kreActions.cpp, kreActionsClick.cpp; the card movements are
     // kreActionDeals). A click checks its action's precondition and records the action as a
     // user move, or the moves that carry it out; DispatchAction answers whether it took the
-    // press. Pairing actions are not handled here.
+    // press. Pairing actions go on to the selection (DispatchMatch, kreMatching).
     bool ClickEmptyPile(const kreLocation &pressed) override;
     bool ClickQuickPile(const kreLocation &pressed, bool alternate) override;
     bool BeforeClick(const kreLocation &pressed) override;
@@ -99,6 +100,13 @@ public:
     bool IsFoundationSwap(const kreLocation &from, const kreLocation &to) const override;
     bool SwapNeedsReplay(const kreLocation &from, const kreLocation &to) const override;
     bool IsTableauDiscard(const kreLocation &from, const kreLocation &to) const override;
+
+    // The pairing games (kreMatching.cpp): the cards selected by clicks, which the window
+    // draws highlighted. ClearSelection lets them all go; RestoreSelection selects the cards of
+    // another game's selection by id (a twin taking over the game's position).
+    const kreMatchSelection &Selection() const { return m_matching.Selection(); }
+    void ClearSelection() override;
+    void RestoreSelection(const kreMatchSelection &selection);
 
     // The player's gestures on the table (kreGestures.cpp): the window forwards its pointer and
     // key events to them; they remember the press and the run it holds.
@@ -172,6 +180,8 @@ private:
     kreLocation m_clickedCard;
     // Where the search for a space to fill begins (match14orfillspace).
     int m_fillSpaceStart = 0;
+    // The selection and the clicks of the pairing games.
+    kreMatching m_matching{*this};
 
     template <typename Select>
     bool LoadSelected(const char *path, Select &&select);

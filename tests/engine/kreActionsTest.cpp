@@ -110,6 +110,13 @@ std::ostream &operator<<(std::ostream &out, const ActionCase &c)
     "</TABLEAU><RESERVE count=\"2\"/></LAYOUT><DEAL swap=\"false\"/>"
 #define CONE_DEALT "s0: #7C #6C #5C #4C #3C\nt0: AC\nt1: 2C\nr0:\nr1:\n"
 
+// The tableau piles discard by comparesuit, so that the recorded discard replays.
+#define COMPARESUIT "<RULES><ACTION><TABLEAU quick=\"comparesuit\"/></ACTION></RULES>"
+#define TABLEAU3_COMPARESUIT                                                                              \
+    "<LAYOUT><STOCK><PILE size=\"10\" face=\"down\"/></STOCK><TABLEAU count=\"3\"><START count=\"2\"/>"   \
+    "</TABLEAU><SYMBOL/></LAYOUT><DEAL swap=\"false\"/><RULES><ACTION><STOCK empty=\"refreshstock\" "     \
+    "limit=\"1\"/><TABLEAU quick=\"comparesuit\"/><SYMBOL action=\"redealtableau\" limit=\"1\"/></ACTION></RULES>"
+
 using namespace kreAction;
 
 const ActionCase kCases[] = {
@@ -324,12 +331,13 @@ const ActionCase kCases[] = {
      "<LAYOUT><STOCK><PILE size=\"3\" face=\"down\"/></STOCK><TABLEAU count=\"2\"><START count=\"1\" face=\"down\"/>"
      "</TABLEAU><RESERVE><START count=\"1\"/></RESERVE></LAYOUT><DEAL swap=\"false\"/>",
      kRevealLastChance, At(kT, 1, 0), "s0:\nt0: #AC\nt1: #2C\nr0: 3C\n", "s0:\nt0: #AC\nt1: #2C\nr0: 3C\n", 0, false},
-    {"CompareSuitDiscardsBelowAHigherCard", TABLEAU3, kCompareSuit, At(kT, 1, 1), TABLEAU3_DEALT,
+    {"CompareSuitDiscardsBelowAHigherCard", TABLEAU3_COMPARESUIT, kCompareSuit, At(kT, 1, 1), TABLEAU3_DEALT,
      "s0: #TC #9C #8C #7C\nt0: AC 4C\nt1: 2C\nt2: 3C 6C\ny0:\n", 1, true, false, 1},
-    {"CompareSuitKeepsTheHighestCard", TABLEAU3, kCompareSuit, At(kT, 2, 1), TABLEAU3_DEALT, TABLEAU3_DEALT, 0, false},
-    {"CompareSuitDiscardsBelowAnAce", CONE, kCompareSuit, At(kT, 1, 0), CONE_DEALT,
+    {"CompareSuitKeepsTheHighestCard", TABLEAU3_COMPARESUIT, kCompareSuit, At(kT, 2, 1), TABLEAU3_DEALT, TABLEAU3_DEALT,
+     0, false},
+    {"CompareSuitDiscardsBelowAnAce", CONE COMPARESUIT, kCompareSuit, At(kT, 1, 0), CONE_DEALT,
      "s0: #7C #6C #5C #4C #3C\nt0: AC\nt1:\nr0:\nr1:\n", 1, true, false, 1},
-    {"CompareSuitNeverDiscardsAnAce", CONE, kCompareSuit, At(kT, 0, 0), CONE_DEALT, CONE_DEALT, 0, false},
+    {"CompareSuitNeverDiscardsAnAce", CONE COMPARESUIT, kCompareSuit, At(kT, 0, 0), CONE_DEALT, CONE_DEALT, 0, false},
     {"FillSpaceWithTheRightButton",
      "<LAYOUT><STOCK><PILE size=\"5\" face=\"down\"/></STOCK><TABLEAU count=\"1\"><START count=\"2\"/></TABLEAU>"
      "<TABLEAU count=\"2\"/></LAYOUT><DEAL swap=\"false\"/>",
@@ -338,9 +346,9 @@ const ActionCase kCases[] = {
     {"MatchBackwardsSetsTheCardAside",
      "<LAYOUT><STOCK><PILE size=\"2\" face=\"down\"/></STOCK><TABLEAU count=\"2\"><START count=\"1\"/></TABLEAU>"
      "<RESERVE/></LAYOUT><DEAL swap=\"false\"/>",
-     kMatchBackwards, At(kT, 1, 0), "s0:\nt0: AC\nt1: 2C\nr0:\n", "s0:\nt0: AC\nt1:\nr0: 2C\n", 1},
+     kMatchBackwards, At(kT, 1, 0), "s0:\nt0: AC\nt1: 2C\nr0:\n", "s0:\nt0: AC\nt1:\nr0: 2C*\n", 1},
     {"Match13OrDealStockLeavesAKingToPairing", "<LAYOUT><STOCK><PILE size=\"6\" face=\"down\"/></STOCK><WASTE/></LAYOUT>", kMatch13OrDealStock, At(kS, 0, 5),
-     "s0: #8S #9S #TS #JS #QS #KS\nw0:\n", "s0: #8S #9S #TS #JS #QS #KS\nw0:\n", 0, false},
+     "s0: #8S #9S #TS #JS #QS #KS\nw0:\n", "s0: #8S #9S #TS #JS #QS #KS\nw0:\n", 0},
     {"DealTableauByTheRules",
      "<LAYOUT><STOCK><PILE size=\"4\"/><START face=\"up\"/><MOVE type=\"any\"/></STOCK><TABLEAU count=\"1\">"
      "<START count=\"1\"/></TABLEAU><TABLEAU count=\"1\"/></LAYOUT><DEAL swap=\"false\"/>",
@@ -350,7 +358,6 @@ const ActionCase kCases[] = {
     {"NoAction", TABLEAU3, kNone, At(kS, 0, 3), TABLEAU3_DEALT, TABLEAU3_DEALT, 0},
     {"UnassignedNumber", TABLEAU3, 21, At(kS, 0, 3), TABLEAU3_DEALT, TABLEAU3_DEALT, 0},
     {"NumberAboveTheLast", TABLEAU3, 88, At(kS, 0, 3), TABLEAU3_DEALT, TABLEAU3_DEALT, 0},
-    {"MatchingWaitsForItsRules", TABLEAU3, kMatch13, At(kT, 0, 1), TABLEAU3_DEALT, TABLEAU3_DEALT, 0, false},
 };
 
 class kreActionsTest : public testing::TestWithParam<ActionCase> {

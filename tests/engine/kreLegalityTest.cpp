@@ -403,15 +403,21 @@ const RecordCase kRecordCases[] = {
     {"CardMove", "t0: TS 8H\nt1: 9H", [](const kreSolitaireGame &) { return kLegalMove; }, true},
     {"RefreshWhileRedealsLeft", "", [](const kreSolitaireGame &) { return kreMove::Refresh(W(0, 0), S(0, 0)); }, true},
     {"RefreshOfNoPile", "", [](const kreSolitaireGame &) { return kreMove::Refresh(W(0, 0), S(1, 0)); }, false},
-    {"PairInDeck", "", [](const kreSolitaireGame &) { return kreMove::Pair(0, 51); }, true},
+    {"PairOffTheTable", "", [](const kreSolitaireGame &) { return kreMove::Pair(0, 51); }, false},
     {"PairOutsideDeck", "", [](const kreSolitaireGame &) { return kreMove::Pair(0, 52); }, false},
     {"PairNegative", "", [](const kreSolitaireGame &) { return kreMove::Pair(-1, 3); }, false},
-    {"GroupOfSixteen", "",
-     [](const kreSolitaireGame &) {
-         const int ids[16] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 51};
-         return kreMove::Group(ids, 16);
+    {"GroupOfTopCards", "t0: TS 8H\nt1: 9H",
+     [](const kreSolitaireGame &g) {
+         const int ids[2] = {IdAt(g, "t0", 1), IdAt(g, "t1", 0)};
+         return kreMove::Group(ids, 2);
      },
      true},
+    {"GroupOfACoveredCard", "t0: TS 8H\nt1: 9H",
+     [](const kreSolitaireGame &g) {
+         const int ids[2] = {IdAt(g, "t0", 0), IdAt(g, "t1", 0)};
+         return kreMove::Group(ids, 2);
+     },
+     false},
     {"EmptyGroup", "", [](const kreSolitaireGame &) { return kreMove::Group(nullptr, 0); }, false},
     {"GroupOfSeventeen", "",
      [](const kreSolitaireGame &) {
