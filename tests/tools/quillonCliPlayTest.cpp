@@ -56,6 +56,18 @@ TEST(QuillonCliPlay, LegalMovesAreRecordedAndUndone)
     EXPECT_NE(result.out.find("\nclick s0\n"), std::string::npos);
 }
 
+// A message the game shows instead of a move is printed where a player would see it, and the
+// refused click leaves the table as it was.
+TEST(QuillonCliPlay, AGameMessageIsPrintedAndTheClickRefused)
+{
+    const Result result = RunCli("play \"tiny spider\" 1 --defs " QUILLON_TEST_DATA "/cli/spaces.xml", "click s0\\n");
+    EXPECT_EQ(result.status, 3) << result.out; // a refused command
+    EXPECT_NE(result.out.find("Fill 'em up!: All tableau piles must be filled prior to a deal.\n"), std::string::npos)
+        << result.out;
+    EXPECT_NE(result.out.find("illegal: line 1: click s0\n"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("\nt2:\nstatus: playing score: 0 moves: 0\n"), std::string::npos) << result.out;
+}
+
 struct FailureCase {
     const char *name;
     const char *arguments;
