@@ -89,22 +89,75 @@ bool IsAceKingPair(const kreCard &a, const kreCard &b)
     return (a.IsAce() && b.IsKing()) || (a.IsKing() && b.IsAce());
 }
 
+bool AnyIsEmpty(const kreTable &table, int kind)
+{
+    for (int i = 0; i < table.Count(kind); ++i) {
+        if (table.Pile(kind, i)->IsEmpty())
+            return true;
+    }
+    return false;
+}
+
+// A history entry that removed a pair; the forced moves after it make it a compound.
+bool IsPairRemoval(const kreMove *entry)
+{
+    if (entry != nullptr && entry->type == kreMoveType::kCompound)
+        entry = entry->Part(0);
+    return entry != nullptr && entry->type == kreMoveType::kPair;
+}
+
+// trapdoor: the cards from index up descend one rank at a time in one suit, a King after an Ace.
+bool IsDescendingSuitRun(const krePile &pile, int index)
+{
+    if (pile.At(index) == nullptr)
+        return false;
+    for (int i = index + 1; i < pile.Count(); ++i) {
+        const kreCard &below = *pile.At(i - 1);
+        const kreCard &card = *pile.At(i);
+        const bool follows = card.Rank() == below.Rank() - 1 || (below.IsAce() && card.IsKing());
+        if (card.Suit() != below.Suit() || !follows)
+            return false;
+    }
+    return true;
+}
+
+bool HoldsMove(const kreMove &entry, const kreMove &move)
+{
+    if (&entry == &move)
+        return true;
+    for (int i = 0; entry.type == kreMoveType::kCompound && i < entry.n; ++i) {
+        const kreMove *part = entry.Part(i);
+        if (part != nullptr && HoldsMove(*part, move))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool kreSolitaireGame::IsMoveLegal(const kreMove &move) const
 {
+    // The rank sets go to the waste, where no pile setting lets them; what the history holds
+    // was played, so a rebuild and a loaded game take it as it stands.
+    if (m_settings.legality == kreLegality::kStandard && m_settings.force == kreForce::kRemoveRankSet &&
+        IsReplayedEntry(move))
+        return true;
     Verdict verdict = Verdict::kStandard;
     if (move.type == kreMoveType::kCardMove)
-        verdict = SpecialCardMove(move.from, move.to);
+        verdict = SpecialCardMove(move);
     else if (move.type == kreMoveType::kPair)
-        verdict = SpecialPair(move.card, move.value);
+        verdict = SpecialPair(move);
     if (verdict != Verdict::kStandard)
         return verdict == Verdict::kLegal;
+    if (m_settings.legality == kreLegality::kTrapDoor && move.type == kreMoveType::kCardMove)
+        return IsTrapDoorMoveLegal(move);
     return kreSolitaireTemplate::IsMoveLegal(move);
 }
 
-kreSolitaireGame::Verdict kreSolitaireGame::SpecialCardMove(const kreLocation &from, const kreLocation &to) const
+kreSolitaireGame::Verdict kreSolitaireGame::SpecialCardMove(const kreMove &move) const
 {
+    const kreLocation &from = move.from;
+    const kreLocation &to = move.to;
     const krePile *source = FindPile(from);
     const krePile *target = FindPile(to);
     const kreCard *moved = source != nullptr ? source->At(from.card) : nullptr;
@@ -129,6 +182,8 @@ kreSolitaireGame::Verdict kreSolitaireGame::SpecialCardMove(const kreLocation &f
                                                                                              : Verdict::kIllegal;
     case kreLegality::kAlliance:
         return verdictIf(fromTableau && toTableau && stock != nullptr && stock->CanRedeal());
+    case kreLegality::kAmazons:
+        return Amazons(from, to, *moved);
     case kreLegality::kAnnoDomini:
         return verdictIf(toFoundation && top == nullptr &&
                          HasBottomOfSuit(m_table, 0, m_table.Count(krePileKind::kFoundation), moved->Suit()));
@@ -152,6 +207,8 @@ kreSolitaireGame::Verdict kreSolitaireGame::SpecialCardMove(const kreLocation &f
         return verdictIf(IsOn(from, krePileKind::kFoundation) && from.card == 0);
     case kreLegality::kFortyNine:
         return verdictIf(fromTableau && toTableau && top != nullptr && from.card != source->TopIndex());
+    case kreLegality::kFreeParking:
+        return FreeParking(to, *moved);
     case kreLegality::kForwards:
         return verdictIf(toTableau && top != nullptr && SumOf(*top, *moved) != 14);
     case kreLegality::kGiant:
@@ -161,12 +218,20 @@ kreSolitaireGame::Verdict kreSolitaireGame::SpecialCardMove(const kreLocation &f
             !moved->faceDown && !moved->locked)
             return Verdict::kLegal;
         return Verdict::kStandard;
+    case kreLegality::kKingsInTheCorners:
+        return KingsInTheCorners(to, *moved);
     case kreLegality::kKingsWay:
         return verdictIf((IsOn(to, krePileKind::kReserve) && !IsOn(from, krePileKind::kWaste)) || moved->IsKing());
     case kreLegality::kLittleForty:
         return verdictIf(toTableau && top == nullptr && !IsOn(from, krePileKind::kWaste) &&
                          !IsOn(from, krePileKind::kStock) &&
                          (AnyHoldsCards(m_table, krePileKind::kWaste) || AnyHoldsCards(m_table, krePileKind::kStock)));
+    case kreLegality::kLittleSpider:
+        return LittleSpider(from, to, *moved);
+    case kreLegality::kMaze:
+        return Maze(to, *moved);
+    case kreLegality::kMoojub:
+        return Moojub(from, to, *moved);
     case kreLegality::kMicrobe:
         return verdictIf(stock != nullptr && stock->IsEmpty() && toTableau && top == nullptr &&
                          !IsOn(from, krePileKind::kStock));
@@ -222,7 +287,7 @@ kreSolitaireGame::Verdict kreSolitaireGame::SpecialCardMove(const kreLocation &f
         return Verdict::kStandard;
     case kreLegality::kTerrace:
     case kreLegality::kTerraceEasy:
-        return Terrace(from, to);
+        return Terrace(move);
     case kreLegality::kTwistyThirteens:
         return verdictIf(toTableau && top != nullptr && !moved->IsKing() && SumOf(*top, *moved) != 13);
     case kreLegality::kVirginiaReel:
@@ -297,10 +362,12 @@ kreSolitaireGame::Verdict kreSolitaireGame::StHelena(const kreLocation &from, co
     return meets && top != nullptr && IsAceKingPair(*top, moved) ? Verdict::kIllegal : Verdict::kStandard;
 }
 
-kreSolitaireGame::Verdict kreSolitaireGame::Terrace(const kreLocation &from, const kreLocation &to) const
+kreSolitaireGame::Verdict kreSolitaireGame::Terrace(const kreMove &move) const
 {
+    const kreLocation &from = move.from;
+    const kreLocation &to = move.to;
     if (IsOn(from, krePileKind::kStock) && IsOn(to, krePileKind::kWaste)) {
-        if (History().Position() == 0)
+        if (EntriesBefore(move) == 0)
             return Verdict::kIllegal;
         const krePile *stock = m_table.Pile(krePileKind::kStock, 0);
         const bool spent = stock != nullptr && !stock->CanRedeal() && HoldsCards(m_table.Pile(krePileKind::kWaste, 0));
@@ -310,11 +377,11 @@ kreSolitaireGame::Verdict kreSolitaireGame::Terrace(const kreLocation &from, con
     return intoSpace ? Verdict::kIllegal : Verdict::kStandard;
 }
 
-kreSolitaireGame::Verdict kreSolitaireGame::SpecialPair(int first, int second) const
+kreSolitaireGame::Verdict kreSolitaireGame::SpecialPair(const kreMove &move) const
 {
     kreLocation a;
     kreLocation b;
-    const bool found = LocateCard(first, a) && LocateCard(second, b);
+    const bool found = LocateCard(move.card, a) && LocateCard(move.value, b);
     const bool tableauTops = found && IsOn(a, krePileKind::kTableau) && IsOn(b, krePileKind::kTableau) &&
                              a.card == FindPile(a)->TopIndex() && b.card == FindPile(b)->TopIndex();
     auto verdictIf = [](bool legal) { return legal ? Verdict::kStandard : Verdict::kIllegal; };
@@ -329,6 +396,11 @@ kreSolitaireGame::Verdict kreSolitaireGame::SpecialPair(int first, int second) c
         return verdictIf(tableauTops && IsNeighbour(a.pile, b.pile, 5));
     case kreLegality::kTetsol:
         return verdictIf(tableauTops && IsNeighbour(a.pile, b.pile, 3));
+    case kreLegality::kKingsInTheCorners: {
+        // Spaces are filled before play goes on, except by further pairs straight after one.
+        const kreMove *last = History().At(EntriesBefore(move) - 1);
+        return verdictIf(!AnyIsEmpty(m_table, krePileKind::kTableau) || IsPairRemoval(last));
+    }
     case kreLegality::kKnittingPairs: {
         const bool reserveTops = found && IsOn(a, krePileKind::kReserve) && IsOn(b, krePileKind::kReserve) &&
                                  a.card == FindPile(a)->TopIndex() && b.card == FindPile(b)->TopIndex();
@@ -353,4 +425,34 @@ bool kreSolitaireGame::LocateCard(int cardId, kreLocation &location) const
         }
     }
     return false;
+}
+
+// The limit a trapdoor tableau pile puts on runs does not hold for a run in suit: the limit is
+// lifted for this one test and put back, so a refused move leaves the pile as it was.
+bool kreSolitaireGame::IsTrapDoorMoveLegal(const kreMove &move) const
+{
+    const krePile *source = FindPile(move.from);
+    krePile *target = FindPile(move.to);
+    if (source == nullptr || target == nullptr || !IsOn(move.from, krePileKind::kTableau) ||
+        !IsOn(move.to, krePileKind::kTableau) || !IsDescendingSuitRun(*source, move.from.card))
+        return kreSolitaireTemplate::IsMoveLegal(move);
+    const int buildMax = target->buildMax;
+    target->buildMax = 0;
+    const bool legal = kreSolitaireTemplate::IsMoveLegal(move);
+    target->buildMax = buildMax;
+    return legal;
+}
+
+// A rebuild and a loaded game replay each entry right after stepping past it, so the entry
+// being replayed is the last one before the history's position. The player's moves are tested
+// before they are written, never as the history's own record.
+bool kreSolitaireGame::IsReplayedEntry(const kreMove &move) const
+{
+    const kreMove *entry = History().At(History().Position() - 1);
+    return entry != nullptr && HoldsMove(*entry, move);
+}
+
+int kreSolitaireGame::EntriesBefore(const kreMove &move) const
+{
+    return IsReplayedEntry(move) ? History().Position() - 1 : History().Position();
 }

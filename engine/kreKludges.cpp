@@ -30,6 +30,49 @@ bool AreTwoFoundations(const kreLocation &from, const kreLocation &to)
     return IsOn(from, krePileKind::kFoundation) && IsOn(to, krePileKind::kFoundation) && from.pile != to.pile;
 }
 
+// The face-up cards at the top of a pile from index, with none face up below them: what closing
+// up the tableau moves.
+bool IsFaceUpPart(const krePile &pile, int index)
+{
+    if (pile.At(index) == nullptr || (index > 0 && !pile.At(index - 1)->faceDown))
+        return false;
+    for (int i = index; i < pile.Count(); ++i) {
+        if (pile.At(i)->faceDown)
+            return false;
+    }
+    return true;
+}
+
+// Runs of equal rank count as runs on a pile for as long as it lives: the pile's move and build
+// sequences become "same" without a terminus, and go back at the end. A pile that takes or
+// gives no runs at all stays so.
+class EqualRanksAsRuns {
+public:
+    explicit EqualRanksAsRuns(krePile &pile)
+        : m_pile(pile), m_move(pile.moveSequence), m_build(pile.buildSequence), m_terminus(pile.terminus)
+    {
+        if (pile.moveSequence != kreSequence::kNone)
+            pile.moveSequence = kreSequence::kSame;
+        if (pile.buildSequence != kreSequence::kNone)
+            pile.buildSequence = kreSequence::kSame;
+        pile.terminus = 0;
+    }
+    ~EqualRanksAsRuns()
+    {
+        m_pile.moveSequence = m_move;
+        m_pile.buildSequence = m_build;
+        m_pile.terminus = m_terminus;
+    }
+    EqualRanksAsRuns(const EqualRanksAsRuns &) = delete;
+    EqualRanksAsRuns &operator=(const EqualRanksAsRuns &) = delete;
+
+private:
+    krePile &m_pile;
+    const std::int32_t m_move;
+    const std::int32_t m_build;
+    const std::int32_t m_terminus;
+};
+
 } // namespace
 
 bool kreSolitaireGame::CanMoveCards(const kreLocation &from, const kreLocation &to) const
@@ -44,7 +87,31 @@ bool kreSolitaireGame::CanMoveCards(const kreLocation &from, const kreLocation &
         if (IsForcedFill(from, to))
             return true;
     }
-    return kreSolitaireTemplate::CanMoveCards(from, to);
+    if (kreSolitaireTemplate::CanMoveCards(from, to))
+        return true;
+    return m_settings.kludge == kreKludge::kOrSameRank && CanMoveEqualRanks(from, to);
+}
+
+// Each side on its own may take runs of equal rank: the run may leave its pile as a run of its
+// own order or of one rank, and land on the target by its build order or on a card of its rank.
+bool kreSolitaireGame::CanMoveEqualRanks(const kreLocation &from, const kreLocation &to) const
+{
+    if (!IsOn(from, krePileKind::kTableau) || !IsOn(to, krePileKind::kTableau))
+        return false;
+    krePile &source = *FindPile(from);
+    krePile &target = *FindPile(to);
+    bool taken = CanPickUp(source, from.card, to);
+    if (!taken) {
+        const EqualRanksAsRuns sameRank(source);
+        taken = CanPickUp(source, from.card, to);
+    }
+    if (!taken)
+        return false;
+    const kreRun run = kreRun::From(source, from.card);
+    if (CanDrop(target, to.card, run, from))
+        return true;
+    const EqualRanksAsRuns sameRank(target);
+    return CanDrop(target, to.card, run, from);
 }
 
 // The moves the game's own steps make: the stock deals to a waste in every game, and the FORCE
@@ -76,7 +143,8 @@ bool kreSolitaireGame::IsForcedFill(const kreLocation &from, const kreLocation &
     case kreForce::kInterment:
         return IsOn(from, krePileKind::kReserve) && from.pile == 0 && topCard && IsOn(to, krePileKind::kReserve);
     case kreForce::kSeniorWrangler:
-        return IsOn(from, krePileKind::kReserve) && topCard && IsOn(to, krePileKind::kFoundation) &&
+        // The rule sends a reserve up whole, from its bottom card.
+        return IsOn(from, krePileKind::kReserve) && from.card == 0 && IsOn(to, krePileKind::kFoundation) &&
                to.pile == from.pile;
     case kreForce::kSimplex:
         return IsOn(from, krePileKind::kTableau) && from.card == 0 && source->Count() == 4 &&
@@ -96,7 +164,9 @@ bool kreSolitaireGame::IsForcedFillOfSpace(const kreLocation &from, const kreLoc
     const bool tableau = IsOn(from, krePileKind::kTableau);
     const bool shiftsTwo =
         m_settings.legality == kreLegality::kAccordion || m_settings.legality == kreLegality::kMarriage;
-    const bool wholePile = tableau && from.card == 0;
+    // Closing up moves the face-up part of a pile, one or, where the game leaves two spaces at
+    // once, two places along.
+    const bool shifted = tableau && IsFaceUpPart(*FindPile(from), from.card);
     switch (m_settings.force) {
     case kreForce::kFillSpaceFromStock:
     case kreForce::kFillSpaceFromStock2:
@@ -105,6 +175,9 @@ bool kreSolitaireGame::IsForcedFillOfSpace(const kreLocation &from, const kreLoc
     case kreForce::kFillSpaceFromStockAndReveal:
     case kreForce::kIndianPatience:
     case kreForce::kTerrace:
+    // These two fill spaces from the stock too, and replay their fills like the others.
+    case kreForce::kInterment:
+    case kreForce::kMonaco:
         return stock;
     case kreForce::kFillSpaceFromStockWaste:
     case kreForce::kFillSpaceFromWasteStock:
@@ -117,9 +190,9 @@ bool kreSolitaireGame::IsForcedFillOfSpace(const kreLocation &from, const kreLoc
     case kreForce::kQC:
         return waste;
     case kreForce::kMoveTableauLeft:
-        return wholePile && (from.pile == to.pile + 1 || (shiftsTwo && from.pile == to.pile + 2));
+        return shifted && (from.pile == to.pile + 1 || (shiftsTwo && from.pile == to.pile + 2));
     case kreForce::kMoveTableauRight:
-        return wholePile && (from.pile == to.pile - 1 || (shiftsTwo && from.pile == to.pile + 2));
+        return shifted && (from.pile == to.pile - 1 || (shiftsTwo && from.pile == to.pile - 2));
     case kreForce::kFort:
         return stock || waste || reserve;
     case kreForce::kBritishConstitution:
@@ -172,18 +245,9 @@ bool kreSolitaireGame::CanStartDrag(const krePile &pile, int index) const
 {
     if (CanTakeRun(pile, index))
         return true;
-    if (m_settings.kludge != kreKludge::kOrSameRank || pile.inert || !pile.takeAllowed)
+    krePile *same = FindPile(pile.Location());
+    if (m_settings.kludge != kreKludge::kOrSameRank || same != &pile)
         return false;
-    const kreCard *bottom = pile.At(index);
-    if (bottom == nullptr || bottom->faceDown || bottom->locked)
-        return false;
-    const kreRun run = kreRun::From(pile, index);
-    for (int i = 0; i < run.count; ++i) {
-        if (run.At(i)->faceDown)
-            return false;
-    }
-    kreRunRule sameRank = kreRunRule::Move(pile);
-    sameRank.sequence = kreSequence::kSame;
-    sameRank.terminus = 0;
-    return sameRank.IsRun(run);
+    const EqualRanksAsRuns sameRank(*same);
+    return CanTakeRun(*same, index);
 }

@@ -92,7 +92,7 @@ public:
     void DoAction(int action, bool animate) override;
 
     // The game's exceptions to the standard legality: the LEGALITY rule decides first, or
-    // leaves the move to the standard test (kreSpecialLegality.cpp); the KLUDGE exceptions
+    // leaves the move to the standard test (kreGameLegality.cpp); the KLUDGE exceptions
     // (kreKludges.cpp).
     bool IsMoveLegal(const kreMove &move) const override;
     bool CanMoveCards(const kreLocation &from, const kreLocation &to) const override;
@@ -121,21 +121,36 @@ public:
     virtual void ShowPileDescription(const krePile *) {}
 
 private:
-    // The LEGALITY rule's verdict on a move (kreSpecialLegality.cpp).
+    // The LEGALITY rule's verdict on a move (kreGameLegality.cpp; the rules that read the
+    // table by the places of its piles in kreGameLegalityPlaces.cpp).
     enum class Verdict { kIllegal, kLegal, kStandard };
-    Verdict SpecialCardMove(const kreLocation &from, const kreLocation &to) const;
-    Verdict SpecialPair(int first, int second) const;
+    Verdict SpecialCardMove(const kreMove &move) const;
+    Verdict SpecialPair(const kreMove &move) const;
     bool IsAccordionStep(int distance) const;
+    Verdict Amazons(const kreLocation &from, const kreLocation &to, const kreCard &moved) const;
     Verdict BritishConstitution(const kreLocation &from, const kreLocation &to) const;
+    Verdict FreeParking(const kreLocation &to, const kreCard &moved) const;
+    Verdict KingsInTheCorners(const kreLocation &to, const kreCard &moved) const;
+    Verdict LittleSpider(const kreLocation &from, const kreLocation &to, const kreCard &moved) const;
+    bool CanStartLittleSpiderFoundation(int foundation, const kreCard &moved) const;
+    Verdict Maze(const kreLocation &to, const kreCard &moved) const;
+    Verdict Moojub(const kreLocation &from, const kreLocation &to, const kreCard &moved) const;
     Verdict Plot(const kreLocation &to, const kreCard &moved) const;
     Verdict StHelena(const kreLocation &from, const kreLocation &to, const kreCard &moved) const;
-    Verdict Terrace(const kreLocation &from, const kreLocation &to) const;
+    Verdict Terrace(const kreMove &move) const;
+    // trapdoor: the standard test, with the target's build limit lifted for a run in suit.
+    bool IsTrapDoorMoveLegal(const kreMove &move) const;
+    // The move is the history entry a rebuild or a loaded game is replaying, or a part of it.
+    bool IsReplayedEntry(const kreMove &move) const;
+    // The history entries made before the move: a replayed entry does not count itself.
+    int EntriesBefore(const kreMove &move) const;
     // Where the card with that id lies; false when it lies on no pile.
     bool LocateCard(int cardId, kreLocation &location) const;
     // The card moves the FORCE rule and the KLUDGE rule allow beyond the standard ones
     // (kreKludges.cpp); the target location names the pile's card count.
     bool IsForcedFill(const kreLocation &from, const kreLocation &to) const;
     bool IsForcedFillOfSpace(const kreLocation &from, const kreLocation &to) const;
+    bool CanMoveEqualRanks(const kreLocation &from, const kreLocation &to) const;
 
     // Special actions (kreActions.cpp, kreActionsClick.cpp).
     struct WasteDeal {
