@@ -43,7 +43,8 @@ struct WinScript {
     const char *file;
     const char *game;
     int number;
-    int score; // every card home: 52 for a one-deck game, 104 for a two-deck one
+    int score;         // the score of the won deal: every card home or discarded
+    bool autoplayUsed; // the script leaves cards to automatic play; false for a game without it
 };
 
 std::ostream &operator<<(std::ostream &out, const WinScript &c)
@@ -65,34 +66,41 @@ TEST_P(WinScriptsTest, ScriptWinsTheDeal)
     EXPECT_NE(outcome.output.find(won), std::string::npos) << outcome.output;
 }
 
-// The same moves without automatic play run into a move the rules refuse: the scripts really
-// depend on what automatic play sends up.
-TEST_P(WinScriptsTest, ScriptNeedsAutomaticPlay)
+// The same moves without automatic play: where the script leaves cards to automatic play it runs
+// into a move the rules refuse; a game without automatic play is won all the same.
+TEST_P(WinScriptsTest, ScriptWithoutAutomaticPlay)
 {
     const WinScript &c = GetParam();
     const Outcome outcome = Play(c.game, c.number, kScripts / c.file, false);
-    EXPECT_EQ(outcome.status, 3) << outcome.output;
-    EXPECT_NE(outcome.output.find("illegal: line "), std::string::npos) << outcome.output;
-    EXPECT_EQ(outcome.output.find("status: won"), std::string::npos) << outcome.output;
+    if (c.autoplayUsed) {
+        EXPECT_EQ(outcome.status, 3) << outcome.output;
+        EXPECT_NE(outcome.output.find("illegal: line "), std::string::npos) << outcome.output;
+        EXPECT_EQ(outcome.output.find("status: won"), std::string::npos) << outcome.output;
+    } else {
+        EXPECT_EQ(outcome.status, 0) << outcome.output;
+        EXPECT_NE(outcome.output.find("\nstatus: won "), std::string::npos) << outcome.output;
+    }
 }
 
 const WinScript kWinScripts[] = {
-    {"Klondike4", "win-klondike-4.txt", "Klondike", 4, 52},
-    {"FreeCell2", "win-freecell-2.txt", "FreeCell", 2, 52},
-    {"ThumbAndPouch1", "win-thumbandpouch-1.txt", "thumbandpouch", 1, 52},
-    {"Whitehead1", "win-whitehead-1.txt", "whitehead", 1, 52},
-    {"Westcliff1", "win-westcliff-1.txt", "westcliff", 1, 52},
-    {"BakersGame3", "win-bakersgame-3.txt", "bakersgame", 3, 52},
-    {"EightOff1", "win-eightoff-1.txt", "eightoff", 1, 52},
-    {"Yukon1", "win-yukon-1.txt", "yukon", 1, 52},
-    {"Alaska1", "win-alaska-1.txt", "alaska", 1, 52},
-    {"Canfield3", "win-canfield-3.txt", "canfield", 3, 52},
-    {"Storehouse1", "win-storehouse-1.txt", "storehouse", 1, 52},
-    {"SpiderOneSuit1", "win-spideronesuit-1.txt", "spideronesuit", 1, 104},
-    {"Trefoil1", "win-trefoil-1.txt", "trefoil", 1, 52},
-    {"BeleagueredCastle1", "win-beleagueredcastle-1.txt", "beleagueredcastle", 1, 52},
-    {"Citadel1", "win-citadel-1.txt", "citadel", 1, 52},
-    {"Fortress3", "win-fortress-3.txt", "fortress", 3, 52},
+    {"Klondike4", "win-klondike-4.txt", "Klondike", 4, 52, true},
+    {"FreeCell2", "win-freecell-2.txt", "FreeCell", 2, 52, true},
+    {"ThumbAndPouch1", "win-thumbandpouch-1.txt", "thumbandpouch", 1, 52, true},
+    {"Whitehead1", "win-whitehead-1.txt", "whitehead", 1, 52, true},
+    {"Westcliff1", "win-westcliff-1.txt", "westcliff", 1, 52, true},
+    {"BakersGame3", "win-bakersgame-3.txt", "bakersgame", 3, 52, true},
+    {"EightOff1", "win-eightoff-1.txt", "eightoff", 1, 52, true},
+    {"Yukon1", "win-yukon-1.txt", "yukon", 1, 52, true},
+    {"Alaska1", "win-alaska-1.txt", "alaska", 1, 52, true},
+    {"Canfield3", "win-canfield-3.txt", "canfield", 3, 52, true},
+    {"Storehouse1", "win-storehouse-1.txt", "storehouse", 1, 52, true},
+    {"SpiderOneSuit1", "win-spideronesuit-1.txt", "spideronesuit", 1, 104, true},
+    {"Trefoil1", "win-trefoil-1.txt", "trefoil", 1, 52, true},
+    {"BeleagueredCastle1", "win-beleagueredcastle-1.txt", "beleagueredcastle", 1, 52, true},
+    {"Citadel1", "win-citadel-1.txt", "citadel", 1, 52, true},
+    {"Fortress3", "win-fortress-3.txt", "fortress", 3, 52, true},
+    {"AcesUp3", "win-acesup-3.txt", "acesup", 3, 48, false},
+    {"BakersDozen1", "win-bakersdozen-1.txt", "bakersdozen", 1, 52, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scripts, WinScriptsTest, testing::ValuesIn(kWinScripts),
