@@ -90,6 +90,25 @@ TEST_P(kreForcedMovesTest, LeavesTheTableAsTheRuleSays)
     EXPECT_EQ(game->History().Count(), 1) << "the forced moves join the last entry";
 }
 
+// A rebuild replays the forced moves through the rules: each must pass them on the table it
+// was made on, and together they must leave the same table.
+TEST_P(kreForcedMovesTest, ItsMovesReplayOnTheTableTheyWereMadeOn)
+{
+    const ForceCase &c = GetParam();
+    auto game = LoadGame(Body(c.layout, c.force));
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(Place(*game, c.table));
+    game->History().Append(CardMove(*game, c.last));
+    game->ApplyForcedMoves();
+    const kreMove &entry = *game->History().At(0);
+    if (entry.type != kreMoveType::kCompound)
+        GTEST_SKIP() << "the rule made no move";
+    ASSERT_TRUE(Place(*game, c.table));
+    for (int i = 1; i < entry.n; ++i)
+        EXPECT_TRUE(game->ReplayMove(*entry.Part(i))) << "forced move " << i;
+    EXPECT_EQ(Occupied(*game), c.expected);
+}
+
 const char *const kBritishLayout = "<LAYOUT><STOCK/><TABLEAU count=\"26\"/><WASTE/></LAYOUT>";
 const char *const kClockLayout = "<LAYOUT><TABLEAU count=\"2\"><PILE base=\"ace\"/></TABLEAU></LAYOUT>";
 const char *const kRedealingLayout = "<LAYOUT><STOCK/><RESERVE count=\"2\"/></LAYOUT>"
