@@ -225,7 +225,7 @@ bool kreSolitaireGame::IsFoundationSwap(const kreLocation &from, const kreLocati
 // afterwards, so such a move is undone by rebuilding the table.
 bool kreSolitaireGame::SwapNeedsReplay(const kreLocation &from, const kreLocation &to) const
 {
-    if (m_settings.kludge != kreKludge::kFoundationSwap || !AreTwoFoundations(from, to))
+    if (!SwapsFoundations() || !AreTwoFoundations(from, to))
         return false;
     const krePile *source = FindPile(from);
     const krePile *target = FindPile(to);

@@ -91,7 +91,7 @@ bool kreSolitaireRules::CarryOutCardMove(const kreMove &move, bool animate)
 {
     // The two exceptions change the table in their own way and leave the piles' settings as
     // they are.
-    if (m_settings.kludge == kreKludge::kFoundationSwap && IsFoundationSwap(move.from, move.to)) {
+    if (SwapsFoundations() && IsFoundationSwap(move.from, move.to)) {
         SwapFoundationTops(move.from, move.to, animate);
         return false;
     }
@@ -339,8 +339,15 @@ bool kreSolitaireRules::IsUndoneByRebuild(const kreMove &move) const
     // have changed), so every move that could have been one is rebuilt: the target's card
     // count before the move, kept in the record, tells a discard onto a filled pile.
     const bool foundations = move.from.kind == krePileKind::kFoundation && move.to.kind == krePileKind::kFoundation;
-    if (m_settings.kludge == kreKludge::kFoundationSwap && foundations)
+    if (SwapsFoundations() && foundations)
         return true;
     const bool tableau = move.from.kind == krePileKind::kTableau && move.to.kind == krePileKind::kTableau;
     return m_settings.kludge == kreKludge::kTableauDiscard && tableau && move.to.card > 0;
+}
+
+// The foundation swap is a KLUDGE of its own, and part of the virginiareel rule, which declares
+// the swap legal: either way the two cards change places rather than one landing on the other.
+bool kreSolitaireRules::SwapsFoundations() const
+{
+    return m_settings.kludge == kreKludge::kFoundationSwap || m_settings.legality == kreLegality::kVirginiaReel;
 }

@@ -97,6 +97,9 @@ public:
     virtual void RefreshStockFromWaste(bool animate);
 
 protected:
+    // The game exchanges the single cards of two foundations on each other's base.
+    bool SwapsFoundations() const;
+
     kreTable m_table;
     kreGameSettings m_settings;
     // Free moves of the KLUDGE "merci" and "draw" rules used in this deal.

@@ -489,6 +489,23 @@ TEST(kreKludgeTest, AFoundationSwapExchangesTwoCardsEachOnTheOthersBase)
     EXPECT_FALSE(plain->SwapNeedsReplay(f0, At("f3", 1)));
 }
 
+// A swap is carried out as an exchange, with the KLUDGE and under virginiareel, which declares
+// it legal; moved back, it needs a rebuild to undo.
+TEST(kreKludgeTest, AFoundationSwapChangesTheTwoCardsOver)
+{
+    for (const char *rules : {"<KLUDGE type=\"foundationswap\"/>", "<LEGALITY type=\"virginiareel\"/>"}) {
+        auto game = LoadGame(std::string(SWAP_GAME "<RULES>") + rules + "</RULES>");
+        ASSERT_NE(game, nullptr);
+        ASSERT_TRUE(Place(*game, "f0: 2H\nf3: AS"));
+        const kreMove swap = kreMove::CardMove(game->FindPile(At("f0"))->Top()->id, At("f0", 0), At("f3", 1));
+        ASSERT_TRUE(game->IsMoveLegal(swap)) << rules;
+        game->PerformMove(swap);
+        EXPECT_EQ(kreTableText::PileText(*game->FindPile(At("f0"))), "f0: AS") << rules;
+        EXPECT_EQ(kreTableText::PileText(*game->FindPile(At("f3"))), "f3: 2H") << rules;
+        EXPECT_TRUE(game->SwapNeedsReplay(At("f0", 0), At("f3", 1))) << rules;
+    }
+}
+
 TEST(kreKludgeTest, ATableauDiscardGoesOntoAFilledTableauPileOfAGameWithAWaste)
 {
     auto game = LoadGame(SWAP_GAME "<RULES><KLUDGE type=\"tableaudiscard\"/></RULES>");
