@@ -26,6 +26,13 @@ void kreSolitaireGame::RestoreSelection(const kreMatchSelection &selection)
     m_matching.Restore(selection);
 }
 
+void kreSolitaireGame::PerformMove(const kreMove &move)
+{
+    if (move.type == kreMoveType::kPair || move.type == kreMoveType::kGroup)
+        ClearSelection();
+    kreSolitaireTemplate::PerformMove(move);
+}
+
 bool kreMatching::IsMatchingAction(int action)
 {
     using namespace kreAction;

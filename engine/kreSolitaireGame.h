@@ -107,6 +107,9 @@ public:
     const kreMatchSelection &Selection() const { return m_matching.Selection(); }
     void ClearSelection() override;
     void RestoreSelection(const kreMatchSelection &selection);
+    // Every pair or group removal carried out lets the selection go first, whoever recorded
+    // it (a click, a hint, a forced move, Redo).
+    void PerformMove(const kreMove &move) override;
 
     // The player's gestures on the table (kreGestures.cpp): the window forwards its pointer and
     // key events to them; they remember the press and the run it holds.

@@ -542,4 +542,31 @@ TEST(kreMatchHistoryTest, DealingActionsPairWhileACardIsSelected)
     EXPECT_EQ(backwards.Text(), "s0:\nt0:\nt1:\nr0:\n") << "with a selection nothing is set aside";
 }
 
+// Every removal lets the selection go, also one the player did not click: a hint.
+TEST(kreMatchHistoryTest, HintedPairLetsTheSelectionGo)
+{
+    Table t(PairingGame("match13", 3));
+    ASSERT_NE(t.game, nullptr);
+    ASSERT_TRUE(Place(*t.game, "t0: 5C\nt1: 8H\nt2: 9D"));
+    t.Click("t2");
+    ASSERT_EQ(t.game->Selection().Count(), 1);
+    t.game->Hint();
+    EXPECT_EQ(t.Text(), "t0:\nt1:\nt2: 9D\n");
+}
+
+// The two cards turned down again are one entry: one Undo shows both.
+TEST(kreMatchHistoryTest, TurningTwoCardsDownIsOneEntry)
+{
+    DealtTable t("<LAYOUT><TABLEAU count=\"3\"><START count=\"1\" face=\"down\"/></TABLEAU></LAYOUT>"
+                 "<DEAL swap=\"false\"/><RULES><ACTION><TABLEAU quick=\"revealmatchrank\"/></ACTION></RULES>");
+    ASSERT_TRUE(t.dealt);
+    ASSERT_EQ(t.Text(), "t0: #AC\nt1: #2C\nt2: #3C\n");
+    t.Clicks("t0 t1 t2");
+    ASSERT_EQ(t.Text(), "t0: #AC\nt1: #2C\nt2: 3C\n");
+    t.game->Undo();
+    EXPECT_EQ(t.Text(), "t0: #AC\nt1: #2C\nt2: #3C\n");
+    t.game->Undo();
+    EXPECT_EQ(t.Text(), "t0: AC\nt1: 2C\nt2: #3C\n");
+}
+
 } // namespace
