@@ -101,6 +101,8 @@ const WinScript kWinScripts[] = {
     {"Fortress3", "win-fortress-3.txt", "fortress", 3, 52, true},
     {"AcesUp3", "win-acesup-3.txt", "acesup", 3, 48, false},
     {"BakersDozen1", "win-bakersdozen-1.txt", "bakersdozen", 1, 52, true},
+    {"Congress4", "win-congress-4.txt", "congress", 4, 104, true},
+    {"SuperiorCanfield4", "win-superiorcanfield-4.txt", "superiorcanfield", 4, 52, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scripts, WinScriptsTest, testing::ValuesIn(kWinScripts),
