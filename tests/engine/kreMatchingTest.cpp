@@ -569,4 +569,22 @@ TEST(kreMatchHistoryTest, TurningTwoCardsDownIsOneEntry)
     EXPECT_EQ(t.Text(), "t0: AC\nt1: 2C\nt2: #3C\n");
 }
 
+TEST(kreMatchHistoryTest, GroupRemovalsReplayAndUndo)
+{
+    DealtTable t("<LAYOUT><TABLEAU count=\"13\"><START count=\"1\"/></TABLEAU></LAYOUT><DEAL swap=\"false\"/>"
+                 "<RULES><ACTION><TABLEAU quick=\"groupfifteens\"/></ACTION></RULES>");
+    ASSERT_TRUE(t.dealt);
+    const std::string dealt = t.Text();
+    t.Clicks("t3 t4 t5 t12 t9 t11 t10");
+    ASSERT_EQ(t.Tableau(), " AC 2C 3C 7C 8C 9C");
+    ASSERT_EQ(t.game->History().Count(), 2);
+    const std::string played = t.Text();
+    t.game->RebuildToPosition();
+    EXPECT_EQ(t.Text(), played);
+    t.game->Undo();
+    EXPECT_EQ(t.Tableau(), " AC 2C 3C 7C 8C 9C TC JC QC KC");
+    t.game->Undo();
+    EXPECT_EQ(t.Text(), dealt);
+}
+
 } // namespace
