@@ -49,11 +49,19 @@ kreSolver::Result kreSolver::Solve(long expandLimit, const kreSolverScore::Weigh
     m_order = 0;
     m_wonNode = -1;
     m_mostHome = 0;
+    m_current = -1;
     Result result;
     Restore(0);
-    m_seen.insert(kreSolverScore::PositionKey(m_game.Table()));
+    m_nodes[0].key = kreSolverScore::PositionKey(m_game.Table());
+    m_seen.insert(m_nodes[0].key);
     m_open.push(Waiting{0, m_order++, 0});
-    while (!m_open.empty() && m_wonNode < 0 && result.expanded < expandLimit) {
+    m_phaseBest = Waiting{0, 0, 0};
+    m_setAside.clear();
+    while ((!m_open.empty() || !m_setAside.empty()) && m_wonNode < 0 && result.expanded < expandLimit) {
+        if (weights.phase > 0 && result.expanded % weights.phase == 0 && result.expanded > 0)
+            CommitToPhaseBest();
+        if (m_open.empty())
+            TakeBackSetAside();
         const int node = m_open.top().node;
         m_open.pop();
         Expand(node);
@@ -68,10 +76,49 @@ kreSolver::Result kreSolver::Solve(long expandLimit, const kreSolverScore::Weigh
     return result;
 }
 
+// Ends a phase of a long game: the search goes on below the best position the phase found and
+// sets the rest aside until that runs dry, so that it does not spend itself on every
+// rearrangement of the cards before it dares the next step (a deal from the stock). Nothing
+// changes when no waiting position lies below the best one.
+void kreSolver::CommitToPhaseBest()
+{
+    std::vector<Waiting> below;
+    std::vector<Waiting> others;
+    while (!m_open.empty()) {
+        const Waiting waiting = m_open.top();
+        m_open.pop();
+        (IsBelow(waiting.node, m_phaseBest.node) ? below : others).push_back(waiting);
+    }
+    if (below.empty())
+        below.swap(others);
+    for (const Waiting &waiting : below)
+        m_open.push(waiting);
+    m_setAside.insert(m_setAside.end(), others.begin(), others.end());
+    m_phaseBest.node = 0;
+}
+
+void kreSolver::TakeBackSetAside()
+{
+    for (const Waiting &waiting : m_setAside)
+        m_open.push(waiting);
+    m_setAside.clear();
+}
+
+bool kreSolver::IsBelow(int node, int ancestor) const
+{
+    for (int n = node; n >= 0; n = m_nodes[n].parent) {
+        if (n == ancestor)
+            return true;
+    }
+    return false;
+}
+
 // Brings the game to the node's position: its history is read back from the byte form of the
 // entries along the path and replayed on a fresh deal.
 void kreSolver::Restore(int node)
 {
+    if (node > 0 && m_nodes[node].parent == m_current && StepTo(node))
+        return;
     std::vector<int> path;
     for (int n = node; n > 0; n = m_nodes[n].parent)
         path.push_back(n);
@@ -86,22 +133,36 @@ void kreSolver::Restore(int node)
     kreMoveBytes::ReadMoves(reader, count, m_game.History());
     m_game.SetGameOver(false);
     m_game.RebuildToPosition();
+    m_current = node;
+}
+
+// The game stands at the node's parent: the node's command carried out again leads to it, at
+// the cost of one command rather than a replay of the whole play.
+bool kreSolver::StepTo(int node)
+{
+    if (!kreLegalCommands::Execute(m_game, m_nodes[node].command).legal ||
+        kreSolverScore::PositionKey(m_game.Table()) != m_nodes[node].key)
+        return false;
+    m_current = node;
+    return true;
 }
 
 void kreSolver::Expand(int node)
 {
     Restore(node);
     const int position = m_game.History().Position();
-    const std::uint64_t key = kreSolverScore::PositionKey(m_game.Table());
+    const std::uint64_t key = m_nodes[node].key;
     for (const kreCommand &command : Candidates(position, key)) {
         if (TryCommand(node, command, position, key))
             return;
     }
+    m_current = node;
 }
 
 // The commands worth trying in the position: every run a press can hold, with every pile a
-// release would put it on (the test a release makes), then a click and a double-click on every
-// pile. These are the trials of kreLegalCommands::List made on the game itself: undoing a trial
+// release would put it on (the test a release makes), then a click on every pile that does
+// something of its own when clicked (a stock, a pile with a quick action); a click on any other
+// card only sends it where a move can. These are the trials of kreLegalCommands::List made on the game itself: undoing a trial
 // costs far less than the rebuild of a twin that List needs to leave its game untouched.
 // Moves come first, so a click that sends a card where a move already did adds nothing new.
 std::vector<kreCommand> kreSolver::Candidates(int position, std::uint64_t key)
@@ -112,8 +173,9 @@ std::vector<kreCommand> kreSolver::Candidates(int position, std::uint64_t key)
         AddMoves(*table.At(p), commands);
     ReturnTo(position, key);
     for (int p = 0; p < table.Count(); ++p) {
-        commands.push_back(Command(kreCommandKind::kClick, *table.At(p)));
-        commands.push_back(Command(kreCommandKind::kDoubleClick, *table.At(p)));
+        const krePile &pile = *table.At(p);
+        if (pile.Kind() == krePileKind::kStock || pile.quickAction != 0)
+            commands.push_back(Command(kreCommandKind::kClick, pile));
     }
     return commands;
 }
@@ -163,6 +225,7 @@ bool kreSolver::TryCommand(int parent, const kreCommand &command, int parentPosi
     child.parent = parent;
     child.depth = m_nodes[parent].depth + 1;
     child.command = command;
+    child.key = key;
     for (int i = parentPosition; i < history.Position(); ++i)
         kreMoveBytes::Write(*history.At(i), child.entries);
     child.entryCount = history.Position() - parentPosition;
@@ -176,6 +239,8 @@ bool kreSolver::TryCommand(int parent, const kreCommand &command, int parentPosi
         return true;
     }
     m_open.push(Waiting{priority, m_order++, index});
+    if (priority > m_phaseBest.priority || m_phaseBest.node == 0)
+        m_phaseBest = Waiting{priority, m_order, index};
     ReturnTo(parentPosition, parentKey);
     return false;
 }

@@ -4,7 +4,9 @@
 // carries each out on the game, and keeps each new position with the history entries that led
 // to it. Positions are taken best score first, the newest first among equals, so the search
 // runs deep like a depth-first one while the score stays level. A position seen before (by its
-// key) is not searched again; the search gives up after a number of expanded positions.
+// key) is not searched again; the search gives up after a number of expanded positions. For
+// long games a profile may split the search into phases, each continuing below the best
+// position of the one before.
 //
 // The play found is a list of commands that, carried out one after another on a fresh deal with
 // the same automatic play setting, wins it; the caller replays it to make sure.
@@ -42,6 +44,7 @@ private:
         int parent = -1;
         int depth = 0;
         kreCommand command;                // the command that led here from the parent
+        std::uint64_t key = 0;             // the position's key
         std::vector<std::uint8_t> entries; // the history entries it added, in byte form
         int entryCount = 0;
     };
@@ -57,7 +60,11 @@ private:
         }
     };
 
+    void CommitToPhaseBest();
+    void TakeBackSetAside();
+    bool IsBelow(int node, int ancestor) const;
     void Restore(int node);
+    bool StepTo(int node);
     void Expand(int node);
     std::vector<kreCommand> Candidates(int position, std::uint64_t key);
     void AddMoves(const krePile &pile, std::vector<kreCommand> &commands);
@@ -70,7 +77,10 @@ private:
     std::priority_queue<Waiting> m_open;
     std::unordered_set<std::uint64_t> m_seen;
     long m_order = 0;
+    Waiting m_phaseBest; // the best position found in this phase; node 0 for none
+    std::vector<Waiting> m_setAside; // waiting positions not below an earlier phase's best
     const kreSolverScore::Weights *m_weights = nullptr;
     int m_wonNode = -1;
+    int m_current = -1; // the node the game stands at; -1 when unknown
     int m_mostHome = 0;
 };

@@ -28,17 +28,22 @@ bool IsOpenPlace(int kind)
 int SequenceScore(const krePile &pile, const kreSolverScore::Weights &weights)
 {
     int score = 0;
+    int suitRun = 0;
     for (int i = 1; i < pile.Count(); ++i) {
         const kreCard &lower = *pile.At(i - 1);
         const kreCard &upper = *pile.At(i);
-        if (lower.faceDown || upper.faceDown)
-            continue;
         const int step = lower.Rank() - upper.Rank();
-        if (step != 1 && step != -1)
+        if (lower.faceDown || upper.faceDown || (step != 1 && step != -1)) {
+            suitRun = 0;
             continue;
+        }
         score += weights.inSequence;
-        if (lower.Suit() == upper.Suit())
-            score += weights.inSuit;
+        if (lower.Suit() != upper.Suit()) {
+            suitRun = 0;
+            continue;
+        }
+        score += weights.inSuit + weights.suitRun * suitRun;
+        ++suitRun;
     }
     return score;
 }
@@ -63,6 +68,7 @@ int OpenPlaceScore(const krePile &pile, const kreSolverScore::Weights &weights)
     int score = pile.IsEmpty() ? weights.empty : 0;
     for (int i = 0; i < pile.Count(); ++i)
         score -= pile.At(i)->faceDown ? weights.faceDown : 0;
+    score -= pile.Kind() == krePileKind::kTableau ? weights.onTableau * pile.Count() : 0;
     return score + SequenceScore(pile, weights) - weights.blocking * BlockingCount(pile);
 }
 
@@ -95,6 +101,8 @@ int Score(const kreTable &table, int deckCount, const Weights &weights)
             score += weights.home * pile.Count();
         else if (IsOpenPlace(pile.Kind()))
             score += OpenPlaceScore(pile, weights);
+        else if (pile.Kind() == krePileKind::kStock)
+            score += weights.inStock * pile.Count();
     }
     return score + weights.home * (deckCount - onTable);
 }

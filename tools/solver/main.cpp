@@ -22,13 +22,20 @@ constexpr const char *kUsage =
     "\n"
     "Searches deal NUMBER of GAME for a win with automatic play on and prints the winning\n"
     "play as a quillon-cli script (play GAME NUMBER --autoplay SCRIPT replays it).\n"
-    "The search scores positions by the profiles general, order and suits in turn, each\n"
+    "The search scores positions by the profiles general, order, suits and clear in turn, each\n"
     "until it expands --nodes positions (default 20000), or by the --profile given alone.\n"
     "--defs reads the games from FILE instead of the installed definitions.\n"
     "\n"
     "Exit status: 0 a win printed, 1 none found within the limit, 2 unusable input.\n";
 
 constexpr long kDefaultNodes = 20000;
+
+// Prints "quillon-solve: message" on the error stream and answers the status of unusable input.
+int Refuse(const std::string &message)
+{
+    std::fprintf(stderr, "quillon-solve: %s\n", message.c_str());
+    return kreCliStatus::kBadInput;
+}
 
 struct Arguments {
     std::vector<std::string> words;
@@ -90,17 +97,17 @@ bool StartGame(const kreCliCatalogue &catalogue, const Arguments &arguments, kre
 {
     const kreGameInfo *entry = catalogue.Find(arguments.words[0]);
     if (entry == nullptr) {
-        kreCliRefuse("no game named '" + arguments.words[0] + "'");
+        Refuse("no game named '" + arguments.words[0] + "'");
         return false;
     }
     std::int32_t number = 0;
     if (!kreCliReadGameNumber(arguments.words[1], number)) {
-        kreCliRefuse("'" + arguments.words[1] + "' is not a game number (1 to 2147483647)");
+        Refuse("'" + arguments.words[1] + "' is not a game number (1 to 2147483647)");
         return false;
     }
     std::string error;
     if (!game.Start(*entry, number, error)) {
-        kreCliRefuse(error);
+        Refuse(error);
         return false;
     }
     game.Game().SetAutoPlayOn(true);
@@ -141,14 +148,14 @@ int main(int argc, char **argv)
     Arguments arguments;
     std::string error;
     if (!ParseArguments(argc, argv, arguments, error)) {
-        kreCliRefuse(error);
+        Refuse(error);
         std::fputs(kUsage, stderr);
         return kreCliStatus::kBadInput;
     }
     kreCliCatalogue catalogue;
     kreCliGame game;
     if (!catalogue.Open(arguments.defs, error))
-        return kreCliRefuse(error);
+        return Refuse(error);
     if (!StartGame(catalogue, arguments, game))
         return kreCliStatus::kBadInput;
     kreSolver solver(game.Game());
