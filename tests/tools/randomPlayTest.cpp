@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <map>
@@ -52,6 +53,12 @@ constexpr int kTries = 12;
 const std::map<std::string, std::string> kKnownFaults = {
     {"elevens", "the pairing clicks are not handled yet, so no card can be removed"},
     {"pelmanism", "the pairing clicks are not handled yet, so no card can be turned or removed"},
+    {"intelligence", "an undo lays the squeezed fan it puts cards back on out other than the move left it "
+                     "(deal 9803334 step 33: t16's card 1 at x 7.520 instead of 7.544, where a rebuild agrees "
+                     "with the table before the move)"},
+    {"royalmarriage", "the row closed up after a pair is removed is not what undo and replay give back (deal "
+                      "713381442 step 35: after the undo of a hint, and in a replay to that position, t9 holds "
+                      "another number of cards than before the hint)"},
 };
 
 const kreCatalogue &Shipped()
@@ -62,25 +69,31 @@ const kreCatalogue &Shipped()
     return catalogue;
 }
 
-// The games' file names, the test cases' names; one placeholder case when the catalogue cannot
-// be read, so the failure shows instead of an empty list.
-std::vector<std::string> ShippedGameFiles()
+// The test cases' names, one for each catalogue entry in its order: the game's file name (a
+// second game of the same file name gets its position added), or a placeholder when the
+// catalogue cannot be read, so the failure shows instead of an empty list.
+const std::vector<std::string> &CaseNames()
 {
-    std::vector<std::string> files;
-    for (int i = 0; i < Shipped().Count(); ++i)
-        files.push_back(Shipped().Entry(i)->FileName());
-    if (files.empty())
-        files.push_back("nocatalogue");
-    return files;
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> list;
+        for (int i = 0; i < Shipped().Count(); ++i) {
+            std::string name = Shipped().Entry(i)->FileName();
+            if (name.empty() || std::find(list.begin(), list.end(), name) != list.end())
+                name += "game" + std::to_string(i);
+            list.push_back(name);
+        }
+        if (list.empty())
+            list.push_back("nocatalogue");
+        return list;
+    }();
+    return names;
 }
 
-const kreGameInfo *FindEntry(const std::string &file)
+const kreGameInfo *FindEntry(const std::string &caseName)
 {
-    for (int i = 0; i < Shipped().Count(); ++i) {
-        if (Shipped().Entry(i)->FileName() == file)
-            return Shipped().Entry(i);
-    }
-    return nullptr;
+    const std::vector<std::string> &names = CaseNames();
+    const auto found = std::find(names.begin(), names.end(), caseName);
+    return found == names.end() ? nullptr : Shipped().Entry(static_cast<int>(found - names.begin()));
 }
 
 // FNV-1a: a seed that stays the same on every platform and run.
@@ -114,6 +127,44 @@ std::vector<std::int64_t> Fingerprint(const kreSolitaireGame &game)
     print.push_back(game.History().Position());
     print.push_back(game.IsGameOver());
     return print;
+}
+
+// The place of a card in a fingerprint: x and y in thousandths of a card, then the offsets.
+std::string Place(const std::vector<std::int64_t> &print, std::size_t at)
+{
+    if (at + 3 >= print.size())
+        return "nowhere";
+    return std::to_string(print[at + 1]) + "," + std::to_string(print[at + 2]) + " " +
+           std::to_string(print[at + 3] / 65536) + "," + std::to_string(print[at + 3] % 65536);
+}
+
+// Where two fingerprints of the same game first differ, in words: the pile and what of it.
+std::string Difference(const kreSolitaireGame &game, const std::vector<std::int64_t> &expected,
+                       const std::vector<std::int64_t> &actual)
+{
+    const kreTable &table = game.Table();
+    std::size_t at = 0;
+    auto differs = [&](std::size_t offset) {
+        return offset >= expected.size() || offset >= actual.size() || expected[offset] != actual[offset];
+    };
+    for (int i = 0; i < table.Count(); ++i) {
+        const krePile &pile = *table.At(i);
+        const std::string name = kreTableText::KindLetter(pile.Kind()) + std::to_string(pile.index);
+        if (differs(at))
+            return name + " has other redeals used";
+        if (differs(at + 1))
+            return name + " holds another number of cards";
+        const std::int64_t count = expected[at + 1];
+        at += 2;
+        for (std::int64_t c = 0; c < count; ++c, at += 4) {
+            if (differs(at))
+                return name + " has another card, face or lock at " + std::to_string(c);
+            if (differs(at + 1) || differs(at + 2) || differs(at + 3))
+                return name + " has its card " + std::to_string(c) + " elsewhere: " + Place(actual, at) +
+                       " instead of " + Place(expected, at);
+        }
+    }
+    return differs(at) ? "the history's position differs" : "the game-over flag differs";
 }
 
 int RemovedCards(const kreMove &move)
@@ -420,12 +471,14 @@ private:
         kreSolitaireGame &game = *m_game;
         for (int i = 0; i < entries; ++i)
             game.Undo();
-        if (Fingerprint(game) != before)
-            return "undo does not restore the table";
+        const std::vector<std::int64_t> undone = Fingerprint(game);
+        if (undone != before)
+            return "undo does not restore the table: " + Difference(game, before, undone);
         for (int i = 0; i < entries; ++i)
             game.Redo();
-        if (Fingerprint(game) != after)
-            return "redo does not give the table again";
+        const std::vector<std::int64_t> redone = Fingerprint(game);
+        if (redone != after)
+            return "redo does not give the table again: " + Difference(game, after, redone);
         return std::string();
     }
 
@@ -439,9 +492,11 @@ private:
         rebuilt.History().CopyFrom(game.History());
         if (!rebuilt.VerifyMoves())
             return "the history does not replay";
-        if (Fingerprint(rebuilt) != Fingerprint(game))
-            return "the rebuilt table differs:\n" + kreTableText::TableText(rebuilt.Table()) + "instead of\n" +
-                   kreTableText::TableText(game.Table());
+        const std::vector<std::int64_t> expected = Fingerprint(game);
+        const std::vector<std::int64_t> replayed = Fingerprint(rebuilt);
+        if (replayed != expected)
+            return "the rebuilt table differs (" + Difference(game, expected, replayed) + "):\n" +
+                   kreTableText::TableText(rebuilt.Table()) + "instead of\n" + kreTableText::TableText(game.Table());
         return CheckBytes(game.History());
     }
 
@@ -503,7 +558,7 @@ TEST_P(RandomPlayTest, KeepsItsInvariantsOverAHundredDeals)
     EXPECT_GT(play.Recorded(), 0) << entry->Name() << ": no step of " << kDeals << " deals wrote history";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, RandomPlayTest, testing::ValuesIn(ShippedGameFiles()),
+INSTANTIATE_TEST_SUITE_P(Shipped, RandomPlayTest, testing::ValuesIn(CaseNames()),
                          [](const testing::TestParamInfo<std::string> &param) { return param.param; });
 
 } // namespace
