@@ -105,7 +105,8 @@ private:
 };
 
 // A click or double-click is accepted when it changed the game (the selection of a pairing
-// game included, which the table text marks) without a sound of refusal.
+// game included, which the table text marks), unless all it changed was the selection and the
+// game answered with a sound of refusal: a pairing click that broke its rule.
 bool Click(kreSolitaireGame &game, const kreCommand &command)
 {
     const krePile *pile = game.FindPile(command.from);
@@ -115,6 +116,8 @@ bool Click(kreSolitaireGame &game, const kreCommand &command)
     if (pile == nullptr || !NamedCard(*pile, command.from, true, index) || !gestures.FindPoint(*pile, index, point))
         return false;
     const std::string before = kreLegalCommands::StateOf(game);
+    const int entries = game.History().Count();
+    const int position = game.History().Position();
     const RefusalListener listener(game);
     if (command.kind == kreCommandKind::kDoubleClick) {
         gestures.DoubleClick(point, kreKeys::kNone);
@@ -122,7 +125,8 @@ bool Click(kreSolitaireGame &game, const kreCommand &command)
         gestures.ButtonDown(point, kreKeys::kNone);
         gestures.ButtonUp(point, kreKeys::kNone);
     }
-    return kreLegalCommands::StateOf(game) != before && !listener.Refused();
+    const bool recorded = game.History().Count() != entries || game.History().Position() != position;
+    return kreLegalCommands::StateOf(game) != before && (recorded || !listener.Refused());
 }
 
 std::string Hint(kreSolitaireGame &game)

@@ -73,9 +73,9 @@ struct Outcome {
 
 // Carries a command out on game through its gestures and its session commands. A command the
 // game refuses changes nothing, except that a pairing click which breaks its rule clears the
-// selection, as the player's click does. A click is refused when it changes nothing or the game
-// answers it with the "warning" or "error" sound. A move or click names a pile that does not
-// exist: illegal.
+// selection, as the player's click does. A click is refused when it changes nothing, or records
+// nothing and the game answers it with the "warning" or "error" sound. A move or click names a
+// pile that does not exist: illegal.
 Outcome Execute(kreSolitaireGame &game, const kreCommand &command);
 
 // Every command that is legal on game now, in a fixed order: for each pile in layout order its
