@@ -46,6 +46,7 @@ kreSolver::Result kreSolver::Solve(long expandLimit, const kreSolverScore::Weigh
     m_nodes.assign(1, Node());
     m_open = {};
     m_seen.clear();
+    m_levelSeen.clear();
     m_order = 0;
     m_wonNode = -1;
     m_mostHome = 0;
@@ -55,19 +56,15 @@ kreSolver::Result kreSolver::Solve(long expandLimit, const kreSolverScore::Weigh
     m_nodes[0].key = kreSolverScore::PositionKey(m_game.Table());
     m_seen.insert(m_nodes[0].key);
     m_open.push(Waiting{0, m_order++, 0});
-    m_phaseBest = Waiting{0, 0, 0};
-    m_setAside.clear();
-    while ((!m_open.empty() || !m_setAside.empty()) && m_wonNode < 0 && result.expanded < expandLimit) {
-        if (weights.phase > 0 && result.expanded % weights.phase == 0 && result.expanded > 0)
-            CommitToPhaseBest();
-        if (m_open.empty())
-            TakeBackSetAside();
+    if (weights.beam > 0)
+        SearchBeam(expandLimit, weights.beam, result);
+    while (weights.beam == 0 && !m_open.empty() && m_wonNode < 0 && result.expanded < expandLimit) {
         const int node = m_open.top().node;
         m_open.pop();
         Expand(node);
         ++result.expanded;
     }
-    result.seen = static_cast<long>(m_seen.size());
+    result.seen = static_cast<long>(m_seen.size() + m_levelSeen.size());
     result.mostHome = m_mostHome;
     if (m_wonNode >= 0) {
         result.won = true;
@@ -76,41 +73,28 @@ kreSolver::Result kreSolver::Solve(long expandLimit, const kreSolverScore::Weigh
     return result;
 }
 
-// Ends a phase of a long game: the search goes on below the best position the phase found and
-// sets the rest aside until that runs dry, so that it does not spend itself on every
-// rearrangement of the cards before it dares the next step (a deal from the stock). Nothing
-// changes when no waiting position lies below the best one.
-void kreSolver::CommitToPhaseBest()
+// The beam form of the search: every position of one depth is expanded, and only the best
+// width of their new positions go on to the next depth. It cannot settle in one corner of a long
+// game the way the best-first search can.
+void kreSolver::SearchBeam(long expandLimit, int width, Result &result)
 {
-    std::vector<Waiting> below;
-    std::vector<Waiting> others;
-    while (!m_open.empty()) {
-        const Waiting waiting = m_open.top();
-        m_open.pop();
-        (IsBelow(waiting.node, m_phaseBest.node) ? below : others).push_back(waiting);
+    std::vector<int> level;
+    while (!m_open.empty() && m_wonNode < 0 && result.expanded < expandLimit) {
+        level.clear();
+        while (!m_open.empty() && static_cast<int>(level.size()) < width) {
+            level.push_back(m_open.top().node);
+            m_seen.insert(m_nodes[level.back()].key);
+            m_open.pop();
+        }
+        m_open = {};
+        m_levelSeen.clear();
+        for (int node : level) {
+            if (m_wonNode >= 0 || result.expanded >= expandLimit)
+                break;
+            Expand(node);
+            ++result.expanded;
+        }
     }
-    if (below.empty())
-        below.swap(others);
-    for (const Waiting &waiting : below)
-        m_open.push(waiting);
-    m_setAside.insert(m_setAside.end(), others.begin(), others.end());
-    m_phaseBest.node = 0;
-}
-
-void kreSolver::TakeBackSetAside()
-{
-    for (const Waiting &waiting : m_setAside)
-        m_open.push(waiting);
-    m_setAside.clear();
-}
-
-bool kreSolver::IsBelow(int node, int ancestor) const
-{
-    for (int n = node; n >= 0; n = m_nodes[n].parent) {
-        if (n == ancestor)
-            return true;
-    }
-    return false;
 }
 
 // Brings the game to the node's position: its history is read back from the byte form of the
@@ -217,7 +201,7 @@ bool kreSolver::TryCommand(int parent, const kreCommand &command, int parentPosi
     const kreMoveList &history = m_game.History();
     const std::uint64_t key = kreSolverScore::PositionKey(m_game.Table());
     // A command that left no history entry (a selection) cannot be replayed from the history.
-    if (history.Position() <= parentPosition || m_game.IsLost() || !m_seen.insert(key).second) {
+    if (history.Position() <= parentPosition || m_game.IsLost() || !IsNew(key)) {
         ReturnTo(parentPosition, parentKey);
         return false;
     }
@@ -239,10 +223,17 @@ bool kreSolver::TryCommand(int parent, const kreCommand &command, int parentPosi
         return true;
     }
     m_open.push(Waiting{priority, m_order++, index});
-    if (priority > m_phaseBest.priority || m_phaseBest.node == 0)
-        m_phaseBest = Waiting{priority, m_order, index};
     ReturnTo(parentPosition, parentKey);
     return false;
+}
+
+// A position not met before. A beam search counts only the positions it kept (and those of the
+// depth it is at): one it dropped may be worth keeping when it comes again by another way.
+bool kreSolver::IsNew(std::uint64_t key)
+{
+    if (m_weights->beam == 0)
+        return m_seen.insert(key).second;
+    return m_seen.count(key) == 0 && m_levelSeen.insert(key).second;
 }
 
 // Undoes back to the parent's position; where undoing does not give the same table back, the

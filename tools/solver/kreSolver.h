@@ -5,8 +5,8 @@
 // to it. Positions are taken best score first, the newest first among equals, so the search
 // runs deep like a depth-first one while the score stays level. A position seen before (by its
 // key) is not searched again; the search gives up after a number of expanded positions. For
-// long games a profile may split the search into phases, each continuing below the best
-// position of the one before.
+// long games a profile may ask for a beam search instead: depth by depth, only the best few
+// positions go on.
 //
 // The play found is a list of commands that, carried out one after another on a fresh deal with
 // the same automatic play setting, wins it; the caller replays it to make sure.
@@ -60,15 +60,14 @@ private:
         }
     };
 
-    void CommitToPhaseBest();
-    void TakeBackSetAside();
-    bool IsBelow(int node, int ancestor) const;
+    void SearchBeam(long expandLimit, int width, Result &result);
     void Restore(int node);
     bool StepTo(int node);
     void Expand(int node);
     std::vector<kreCommand> Candidates(int position, std::uint64_t key);
     void AddMoves(const krePile &pile, std::vector<kreCommand> &commands);
     bool TryCommand(int parent, const kreCommand &command, int parentPosition, std::uint64_t parentKey);
+    bool IsNew(std::uint64_t key);
     void ReturnTo(int position, std::uint64_t key);
     std::vector<kreCommand> PlayTo(int node) const;
 
@@ -76,9 +75,8 @@ private:
     std::vector<Node> m_nodes;
     std::priority_queue<Waiting> m_open;
     std::unordered_set<std::uint64_t> m_seen;
+    std::unordered_set<std::uint64_t> m_levelSeen; // a beam search's positions of the next depth
     long m_order = 0;
-    Waiting m_phaseBest; // the best position found in this phase; node 0 for none
-    std::vector<Waiting> m_setAside; // waiting positions not below an earlier phase's best
     const kreSolverScore::Weights *m_weights = nullptr;
     int m_wonNode = -1;
     int m_current = -1; // the node the game stands at; -1 when unknown

@@ -101,8 +101,6 @@ int Score(const kreTable &table, int deckCount, const Weights &weights)
             score += weights.home * pile.Count();
         else if (IsOpenPlace(pile.Kind()))
             score += OpenPlaceScore(pile, weights);
-        else if (pile.Kind() == krePileKind::kStock)
-            score += weights.inStock * pile.Count();
     }
     return score + weights.home * (deckCount - onTable);
 }

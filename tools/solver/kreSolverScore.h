@@ -19,20 +19,19 @@ struct Weights {
     int inSequence; // a face-up card one rank from the card under it
     int inSuit;     // the same, in the same suit as well
     int blocking;   // a card lying above a lower one in its pile (a cost)
-    int inStock;    // a card still in the stock: dealing is put off while other moves help
     int onTableau;  // a card on the tableau, for the games won by clearing it (a cost)
     int suitRun;    // an in-suit card again for every in-suit card under it: long runs count most
-    int phase;      // positions expanded before the search commits to the best one; 0 never
+    int beam;       // positions kept at each depth by a beam search; 0 for a best-first search
 };
 
 // The profiles the solver tries in turn: a general one, one for the open games where the order
 // within the piles is all (Baker's Dozen, the castles), one for the games that build runs in
 // suit (Spider), one for the games won by clearing the tableau onto a waste (Golf).
 constexpr Weights kProfiles[] = {
-    {"general", 100, 30, 15, 8, 6, 10, 0, 0, 0, 0},
-    {"order", 100, 30, 5, 0, 0, 50, 0, 0, 0, 0},
-    {"suits", 100, 40, 50, 2, 20, 0, 15, 0, 10, 1000},
-    {"clear", 100, 0, 20, 0, 0, 0, 0, 50, 0, 0},
+    {"general", 100, 30, 15, 8, 6, 10, 0, 0, 0},
+    {"order", 100, 30, 5, 0, 0, 50, 0, 0, 0},
+    {"suits", 100, 40, 50, 2, 20, 0, 0, 10, 50},
+    {"clear", 100, 0, 20, 0, 0, 0, 50, 0, 0},
 };
 
 // The cards of every pile in layout order (code and face, not which deck a card came from)
