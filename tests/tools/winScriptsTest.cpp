@@ -104,6 +104,7 @@ const WinScript kWinScripts[] = {
     {"Congress4", "win-congress-4.txt", "congress", 4, 104, true},
     {"SuperiorCanfield4", "win-superiorcanfield-4.txt", "superiorcanfield", 4, 52, true},
     {"Spider2", "win-spider-2.txt", "spider", 2, 104, true},
+    {"Fan2", "win-fan-2.txt", "fan", 2, 52, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scripts, WinScriptsTest, testing::ValuesIn(kWinScripts),
