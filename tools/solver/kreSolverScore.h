@@ -26,12 +26,14 @@ struct Weights {
 
 // The profiles the solver tries in turn: a general one, one for the open games where the order
 // within the piles is all (Baker's Dozen, the castles), one for the games that build runs in
-// suit (Spider), one for the games won by clearing the tableau onto a waste (Golf).
+// suit (Spider), one for the games won by clearing the tableau onto a waste (Golf), and the
+// general one again as a beam search (Fan).
 constexpr Weights kProfiles[] = {
     {"general", 100, 30, 15, 8, 6, 10, 0, 0, 0},
     {"order", 100, 30, 5, 0, 0, 50, 0, 0, 0},
     {"suits", 100, 40, 50, 2, 20, 0, 0, 10, 50},
     {"clear", 100, 0, 20, 0, 0, 0, 50, 0, 0},
+    {"wide", 100, 30, 15, 8, 6, 10, 0, 0, 50},
 };
 
 // The cards of every pile in layout order (code and face, not which deck a card came from)

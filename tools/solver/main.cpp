@@ -22,8 +22,8 @@ constexpr const char *kUsage =
     "\n"
     "Searches deal NUMBER of GAME for a win with automatic play on and prints the winning\n"
     "play as a quillon-cli script (play GAME NUMBER --autoplay SCRIPT replays it).\n"
-    "The search scores positions by the profiles general, order, suits and clear in turn, each\n"
-    "until it expands --nodes positions (default 20000), or by the --profile given alone.\n"
+    "The search scores positions by the profiles general, order, suits, clear and wide in turn,\n"
+    "each until it expands --nodes positions (default 20000), or by the --profile given alone.\n"
     "--defs reads the games from FILE instead of the installed definitions.\n"
     "\n"
     "Exit status: 0 a win printed, 1 none found within the limit, 2 unusable input.\n";
