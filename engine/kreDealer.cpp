@@ -74,6 +74,11 @@ void kreDealer::Deal(kreTableView &view, const MoveTest &canMove)
     Prepare(method);
     if (Distribute(method))
         Finish();
+    // Cards taken off a pile while dealing (an ace sent up, a card moved on) leave the others
+    // where the fuller pile had them; laid out again, the dealt table is the one every later
+    // layout of the same cards gives, so an undo puts cards back exactly where they were.
+    for (int i = 0; i < m_table.Count(); ++i)
+        PileAt(i).Layout();
     m_view = nullptr;
     m_canMove = nullptr;
 }

@@ -71,9 +71,10 @@ bool krePile::AddCards(kreGroup &group)
 {
     const int wanted = group.Count();
     const int moved = group.MoveTo(*this, 0);
-    Layout();
     UpdateLocks();
     ApplyFaceMode(faceMode);
+    // Last, as a squeezed fan spaces face-down cards closer than face-up ones.
+    Layout();
     return moved == wanted;
 }
 

@@ -160,6 +160,22 @@ TEST_F(PileTest, SqueezedFanKeepsShieldedCardsAndNarrowsFaceDownOnes)
     EXPECT_NEAR(pile.At(7)->y - pile.At(6)->y, 0.2, 1e-12);
 }
 
+// Cards that arrive face down on a pile that turns them face up are fanned as face-up cards:
+// the fan a move leaves is the one any later layout of the same cards gives (an undo relies
+// on it).
+TEST_F(PileTest, SqueezedFanIsLaidOutWithTheFacesThePileGivesTheCards)
+{
+    kreStore pile;
+    pile.SetPosition(0.0, 0.0, 0, 0);
+    pile.dy = 0.2;
+    pile.range = 1.0;
+    pile.faceMode = kreFaceMode::kUp;
+    Deal(pile, 10, true);
+    ASSERT_EQ(Faces(pile), "uuuuuuuuuu");
+    for (int i = 1; i < 10; ++i)
+        EXPECT_NEAR(pile.At(i)->y - pile.At(i - 1)->y, 0.1, 1e-12) << i;
+}
+
 TEST_F(PileTest, RedealCounters)
 {
     kreStock stock;
