@@ -460,6 +460,26 @@ TEST(kreRemoveRankSetTest, TheHistoryReplaysAndThePlayerIsTested)
     EXPECT_FALSE(named->IsMoveLegal(*named->History().At(0))) << "only a game without a LEGALITY rule";
 }
 
+// A saved game replays only when every recorded move passes the game's rule again: here a move
+// into a space, which the piles allow and terrace does not.
+TEST(kreSavedGameTest, ReplaysOnlyWhatTheRuleAllows)
+{
+    for (const bool terrace : {false, true}) {
+        auto game = LoadGame(std::string("<CARDS decks=\"1\"/><LAYOUT><TABLEAU><PILE base=\"any\"/><START count=\"2\"/>"
+                                         "<MOVE type=\"any\"/></TABLEAU><TABLEAU><PILE base=\"any\"/></TABLEAU></LAYOUT>"
+                                         "<DEAL swap=\"false\"/>") +
+                             (terrace ? "<RULES><LEGALITY type=\"terrace\"/></RULES>" : ""));
+        ASSERT_NE(game, nullptr);
+        constexpr std::int32_t kNumber = 2147483647;
+        game->SetGameNumber(kNumber);
+        ASSERT_TRUE(game->DealGame(kNumber));
+        const krePile &first = *game->FindPile(At("t0"));
+        ASSERT_EQ(first.Count(), 2);
+        game->History().Append(kreMove::CardMove(first.Top()->id, At("t0", 1), At("t1", 0)));
+        EXPECT_EQ(game->VerifyMoves(), !terrace);
+    }
+}
+
 // ---- The KLUDGE exceptions ----------------------------------------------------------------
 
 
