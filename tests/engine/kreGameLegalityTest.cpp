@@ -559,34 +559,38 @@ TEST(kreKludgeTest, OrSameRankAlsoPicksUpRunsOfEqualRank)
     EXPECT_FALSE(game->CanStartDrag(*game->Table().At(1), 0));
 }
 
-// merci: a double-click on a covered card spends the deal's free move; a refused drop of that
-// card's run, which goes on as a double-click at the press, does not.
+// merci and draw (with no symbol pile left to redeal): a double-click on a covered card spends
+// the deal's free move; a refused drop of that card's run, which goes on as a double-click at the
+// press, does not.
 TEST(kreKludgeTest, AFailedDropNeverSpendsTheFreeMove)
 {
-    auto game = LoadGame("<CARDS decks=\"1\"/><LAYOUT width=\"6\" height=\"4\"><TABLEAU count=\"3\">"
-                         "<BUILD type=\"downalternating\"/><MOVE type=\"downalternating\"/>"
-                         "<POSITION type=\"left\" x=\"0\" y=\"1.5\"/><SPREAD type=\"tableau\"/></TABLEAU></LAYOUT>"
-                         "<RULES><KLUDGE type=\"merci\"/></RULES>");
-    ASSERT_NE(game, nullptr);
-    game->Gestures().SetGeometry(kreTableGeometry::Fitting(6, 4, 71, 96));
-    const char *const table = "t0: 9S 8H\nt1: KC\nt2: 2D";
-    ASSERT_TRUE(Place(*game, table));
-    kreTablePoint covered;
-    kreTablePoint onKing;
-    ASSERT_TRUE(game->Gestures().FindPoint(*game->FindPile(At("t0")), 0, covered));
-    ASSERT_TRUE(game->Gestures().FindPoint(*game->FindPile(At("t1")), 0, onKing));
-    const std::string before = kreTableText::TableText(game->Table());
+    for (const std::string kludge : {"merci", "draw"}) {
+        auto game = LoadGame("<CARDS decks=\"1\"/><LAYOUT width=\"6\" height=\"4\"><TABLEAU count=\"3\">"
+                             "<BUILD type=\"downalternating\"/><MOVE type=\"downalternating\"/>"
+                             "<POSITION type=\"left\" x=\"0\" y=\"1.5\"/><SPREAD type=\"tableau\"/></TABLEAU></LAYOUT>"
+                             "<RULES><KLUDGE type=\"" + kludge + "\"/></RULES>");
+        ASSERT_NE(game, nullptr);
+        const int code = game->Settings().kludge;
+        ASSERT_NE(code, kreKludge::kNone);
+        game->Gestures().SetGeometry(kreTableGeometry::Fitting(6, 4, 71, 96));
+        ASSERT_TRUE(Place(*game, "t0: 9S 8H\nt1: KC\nt2: 2D"));
+        kreTablePoint covered;
+        kreTablePoint onKing;
+        ASSERT_TRUE(game->Gestures().FindPoint(*game->FindPile(At("t0")), 0, covered));
+        ASSERT_TRUE(game->Gestures().FindPoint(*game->FindPile(At("t1")), 0, onKing));
+        const std::string before = kreTableText::TableText(game->Table());
 
-    game->Gestures().ButtonDown(covered, kreKeys::kNone);
-    game->Gestures().DragMove(onKing, kreKeys::kNone);
-    game->Gestures().ButtonUp(onKing, kreKeys::kNone);
-    EXPECT_EQ(kreTableText::TableText(game->Table()), before) << "the run went back";
-    EXPECT_EQ(game->History().Count(), 0);
-    EXPECT_EQ(game->Settings().kludge, kreKludge::kMerci) << "switched back on after the return";
+        game->Gestures().ButtonDown(covered, kreKeys::kNone);
+        game->Gestures().DragMove(onKing, kreKeys::kNone);
+        game->Gestures().ButtonUp(onKing, kreKeys::kNone);
+        EXPECT_EQ(kreTableText::TableText(game->Table()), before) << kludge << ": the run went back";
+        EXPECT_EQ(game->History().Count(), 0) << kludge;
+        EXPECT_EQ(game->Settings().kludge, code) << kludge << ": switched back on after the return";
 
-    game->Gestures().DoubleClick(covered, kreKeys::kNone);
-    EXPECT_EQ(kreTableText::PileText(*game->FindPile(At("t0"))), "t0: 8H 9S");
-    EXPECT_EQ(game->History().Count(), 1);
+        game->Gestures().DoubleClick(covered, kreKeys::kNone);
+        EXPECT_EQ(kreTableText::PileText(*game->FindPile(At("t0"))), "t0: 8H 9S") << kludge;
+        EXPECT_EQ(game->History().Count(), 1) << kludge;
+    }
 }
 
 } // namespace
