@@ -53,7 +53,8 @@ void StartEveryGame(benchmark::State &state, const kreCatalogue *catalogue)
         }
         turn = (turn + 1) % kNumberCount;
     }
-    state.counters["games"] = catalogue->Count();
+    // A label rather than a counter: the CSV output wants the same counters in every row.
+    state.SetLabel(std::to_string(catalogue->Count()) + " games");
 }
 
 } // namespace
