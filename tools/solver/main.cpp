@@ -169,15 +169,17 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "quillon-solve: %s: %s after %ld positions expanded, %ld seen, %.1f s; at most %d cards home\n",
                      weights.name, result.won ? "won" : "no win found", result.expanded, result.seen, seconds,
                      result.mostHome);
-        if (result.won)
+        // A play that does not win again from the deal (a rule that depends on more than the
+        // table and the history) is no use as a script; the next profile may do better.
+        if (result.won && ReplaysToWin(catalogue, arguments, result.commands))
             break;
+        if (result.won)
+            std::fprintf(stderr, "quillon-solve: %s: the play found does not win when replayed from the deal\n",
+                         weights.name);
+        result.won = false;
     }
     if (!result.won)
         return 1;
-    if (!ReplaysToWin(catalogue, arguments, result.commands)) {
-        std::fprintf(stderr, "quillon-solve: the play found does not win when replayed from the deal\n");
-        return 1;
-    }
     PrintScript(*catalogue.Find(arguments.words[0]), arguments, result.commands);
     std::fprintf(stderr, "quillon-solve: %zu commands\n", result.commands.size());
     return 0;
