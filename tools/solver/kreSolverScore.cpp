@@ -4,6 +4,9 @@
 #include "krePile.h"
 #include "kreTable.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 class KeyHash {
@@ -18,6 +21,25 @@ public:
 private:
     std::uint64_t m_hash = 0xcbf29ce484222325ULL;
 };
+
+std::uint64_t PileKey(const krePile &pile)
+{
+    KeyHash hash;
+    hash.Add(static_cast<std::uint64_t>(pile.Kind()) << 48 | static_cast<std::uint64_t>(pile.Count()) << 32 |
+             static_cast<std::uint32_t>(pile.redealsUsed));
+    for (int i = 0; i < pile.Count(); ++i) {
+        const kreCard &card = *pile.At(i);
+        hash.Add(static_cast<std::uint64_t>(card.code) << 1 | card.faceDown);
+    }
+    return hash.Value();
+}
+
+// A card sent to the third foundation or the second cell instead of the first makes no real
+// difference, so the key takes these piles as a set: one position, not eight, for an ace.
+bool IsInterchangeable(int kind)
+{
+    return kind == krePileKind::kFoundation || kind == krePileKind::kReserve;
+}
 
 bool IsOpenPlace(int kind)
 {
@@ -79,14 +101,17 @@ namespace kreSolverScore {
 std::uint64_t PositionKey(const kreTable &table)
 {
     KeyHash hash;
+    std::vector<std::uint64_t> interchangeable;
     for (int p = 0; p < table.Count(); ++p) {
         const krePile &pile = *table.At(p);
-        hash.Add(static_cast<std::uint64_t>(pile.Count()) << 32 | static_cast<std::uint32_t>(pile.redealsUsed));
-        for (int i = 0; i < pile.Count(); ++i) {
-            const kreCard &card = *pile.At(i);
-            hash.Add(static_cast<std::uint64_t>(card.code) << 1 | card.faceDown);
-        }
+        if (IsInterchangeable(pile.Kind()))
+            interchangeable.push_back(PileKey(pile));
+        else
+            hash.Add(PileKey(pile));
     }
+    std::sort(interchangeable.begin(), interchangeable.end());
+    for (std::uint64_t key : interchangeable)
+        hash.Add(key);
     return hash.Value();
 }
 

@@ -36,8 +36,9 @@ constexpr Weights kProfiles[] = {
     {"wide", 100, 30, 15, 8, 6, 10, 0, 0, 50},
 };
 
-// The cards of every pile in layout order (code and face, not which deck a card came from)
-// and the redeals used, hashed: equal tables give equal keys.
+// The cards of every pile (code and face, not which deck a card came from) and the redeals
+// used, hashed: equal tables give equal keys. Foundations and reserves count as a set, not in
+// layout order.
 std::uint64_t PositionKey(const kreTable &table);
 
 // Higher is closer to a win. deckCount is the number of cards in play: those missing from the
