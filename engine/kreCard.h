@@ -27,6 +27,9 @@ struct kreCard {
     std::uint8_t faceDown = 0; // the back is shown
     std::uint8_t locked = 0;   // cannot be the bottom card of a pick-up
     std::uint8_t rotated = 0;  // lies sideways, as its pile does
+    // Held in a pairing game's selection, and drawn highlighted; display state, kept by the
+    // selection even on a card it only reads.
+    mutable std::uint8_t selected = 0;
     std::int32_t code = kNoCard;
     std::int32_t id = 0;        // position in the deck's creation order
     std::int32_t drawIndex = 0; // drawing record; equal to id

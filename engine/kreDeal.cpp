@@ -52,6 +52,7 @@ void kreSolitaireGame::ShuffleDeck()
 void kreSolitaireGame::DealCards()
 {
     m_freeMovesUsed = 0;
+    ClearSelection();
     // Bases, symbols and rules that play changed (an opened pack, a base set by a move) go back
     // to what the game started with, so the number deals as it always does.
     m_table.RestoreStartSettings();

@@ -1,7 +1,6 @@
 #include "kreMatchSelection.h"
 
 #include "kreCard.h"
-#include "kreTableText.h"
 
 kreMatchSelection::~kreMatchSelection()
 {
@@ -28,7 +27,7 @@ bool kreMatchSelection::Add(const kreCard &card)
     if (m_count >= kCapacity || Contains(card))
         return false;
     m_cards[m_count++] = &card;
-    kreTableText::MarkSelected(card, true);
+    card.selected = 1;
     return true;
 }
 
@@ -40,7 +39,7 @@ bool kreMatchSelection::Remove(const kreCard &card)
         for (int j = i + 1; j < m_count; ++j)
             m_cards[j - 1] = m_cards[j];
         m_cards[--m_count] = nullptr;
-        kreTableText::MarkSelected(card, false);
+        card.selected = 0;
         return true;
     }
     return false;
@@ -49,7 +48,7 @@ bool kreMatchSelection::Remove(const kreCard &card)
 void kreMatchSelection::Clear()
 {
     for (int i = 0; i < m_count; ++i) {
-        kreTableText::MarkSelected(*m_cards[i], false);
+        m_cards[i]->selected = 0;
         m_cards[i] = nullptr;
     }
     m_count = 0;

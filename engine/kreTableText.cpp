@@ -5,21 +5,12 @@
 #include "krePile.h"
 #include "kreTable.h"
 
-#include <algorithm>
-#include <vector>
 
 namespace {
 
 constexpr const char *kKindLetters = "?sftrwy";
 constexpr const char *kRankLetters = "?A23456789TJQK";
 constexpr const char *kSuitLetters = "?CDHS";
-
-// The selected cards of every game alive: a handful at most, so a list does.
-std::vector<const kreCard *> &SelectionMarks()
-{
-    static std::vector<const kreCard *> marks;
-    return marks;
-}
 
 void AppendCard(std::string &text, const kreCard &card)
 {
@@ -31,7 +22,7 @@ void AppendCard(std::string &text, const kreCard &card)
         text += kRankLetters[card.Rank()];
         text += kSuitLetters[card.Suit()];
     }
-    if (kreTableText::IsMarkedSelected(card))
+    if (card.selected)
         text += '*';
 }
 
@@ -77,22 +68,6 @@ std::string TableText(const kreTable &table)
         text += '\n';
     }
     return text;
-}
-
-void MarkSelected(const kreCard &card, bool selected)
-{
-    std::vector<const kreCard *> &marks = SelectionMarks();
-    const auto found = std::find(marks.begin(), marks.end(), &card);
-    if (selected && found == marks.end())
-        marks.push_back(&card);
-    else if (!selected && found != marks.end())
-        marks.erase(found);
-}
-
-bool IsMarkedSelected(const kreCard &card)
-{
-    const std::vector<const kreCard *> &marks = SelectionMarks();
-    return !marks.empty() && std::find(marks.begin(), marks.end(), &card) != marks.end();
 }
 
 } // namespace kreTableText

@@ -25,10 +25,4 @@ std::string PileText(const krePile &pile);
 // Every pile's line, each ended by "\n".
 std::string TableText(const kreTable &table);
 
-// The selection marks. A pairing game's selection marks its cards as it takes them and unmarks
-// them as it lets them go; the mark goes with the card record, so each game's text shows its
-// own selection only, whoever prints its table.
-void MarkSelected(const kreCard &card, bool selected);
-bool IsMarkedSelected(const kreCard &card);
-
 } // namespace kreTableText

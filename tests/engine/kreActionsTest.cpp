@@ -401,12 +401,14 @@ TEST_P(kreActionsTest, UndoRestoresTheDeal)
 }
 
 // A rebuild deals the number again and replays the history: the recorded action must give the
-// same table without the click that chose it.
+// same table without the click that chose it. A pairing selection is no part of the history:
+// the new deal lets it go.
 TEST_P(kreActionsTest, ReplayGivesTheSameTable)
 {
     if (game->History().Count() == 0)
         GTEST_SKIP() << "nothing recorded that a rebuild replays to the same table";
-    const std::string clicked = TableOf(*game);
+    std::string clicked = TableOf(*game);
+    std::erase(clicked, '*');
     game->RebuildToPosition();
     EXPECT_EQ(TableOf(*game), clicked);
 }

@@ -477,6 +477,17 @@ TEST(kreMatchHistoryTest, DealFromTheStockLetsTheSelectionGo)
     EXPECT_EQ(t.game->History().Count(), 2) << "the waste card pairs with the tableau";
 }
 
+TEST(kreMatchHistoryTest, NewDealLetsTheSelectionGo)
+{
+    DealtTable t(kThirteens);
+    ASSERT_TRUE(t.dealt);
+    t.Click("t5");
+    ASSERT_EQ(t.game->Selection().Count(), 1);
+    ASSERT_TRUE(t.game->DealGame(7));
+    EXPECT_TRUE(t.game->Selection().IsEmpty());
+    EXPECT_EQ(t.Text().find('*'), std::string::npos) << t.Text();
+}
+
 // A saved history is replayed with the legality test: a pair that names a card no longer (or
 // not yet) on top fails the load.
 TEST(kreMatchHistoryTest, LoadedPairOfACoveredCardFails)

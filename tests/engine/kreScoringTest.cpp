@@ -233,7 +233,8 @@ std::unique_ptr<kreSolitaireGame> LoadShipped(const std::filesystem::path &file)
 }
 
 // A fresh deal of every shipped game is neither won nor lost, and its score is a count of
-// the game's cards.
+// the game's cards. Shuffled numbers only: deal 2147483647 leaves the deck in creation order,
+// and a game whose deal sends cards up (Nationale) may then rightly deal itself out.
 TEST(ShippedGames, FreshDealIsNotWonAndScoresWithinTheDeck)
 {
     int games = 0;
@@ -244,7 +245,7 @@ TEST(ShippedGames, FreshDealIsNotWonAndScoresWithinTheDeck)
         auto game = LoadShipped(entry.path());
         ASSERT_NE(game, nullptr);
         ++games;
-        for (std::int32_t number : {1, 617, 2147483647}) {
+        for (std::int32_t number : {1, 617, 24680, 2147483646}) {
             ASSERT_TRUE(game->DealGame(number));
             EXPECT_FALSE(game->IsWon()) << number;
             EXPECT_FALSE(game->IsLost()) << number;
