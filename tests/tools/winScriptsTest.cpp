@@ -105,6 +105,7 @@ const WinScript kWinScripts[] = {
     {"SuperiorCanfield4", "win-superiorcanfield-4.txt", "superiorcanfield", 4, 52, true},
     {"Spider2", "win-spider-2.txt", "spider", 2, 104, true},
     {"Fan2", "win-fan-2.txt", "fan", 2, 52, true},
+    {"SeaTowers1", "win-seatowers-1.txt", "seatowers", 1, 52, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scripts, WinScriptsTest, testing::ValuesIn(kWinScripts),
