@@ -106,6 +106,7 @@ const WinScript kWinScripts[] = {
     {"Spider2", "win-spider-2.txt", "spider", 2, 104, true},
     {"Fan2", "win-fan-2.txt", "fan", 2, 52, true},
     {"SeaTowers1", "win-seatowers-1.txt", "seatowers", 1, 52, true},
+    {"BlackHole9", "win-blackhole-9.txt", "blackhole", 9, 52, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scripts, WinScriptsTest, testing::ValuesIn(kWinScripts),
