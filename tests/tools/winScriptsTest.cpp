@@ -107,6 +107,7 @@ const WinScript kWinScripts[] = {
     {"Fan2", "win-fan-2.txt", "fan", 2, 52, true},
     {"SeaTowers1", "win-seatowers-1.txt", "seatowers", 1, 52, true},
     {"BlackHole9", "win-blackhole-9.txt", "blackhole", 9, 52, false},
+    {"Golf3", "win-golf-3.txt", "golf", 3, 52, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scripts, WinScriptsTest, testing::ValuesIn(kWinScripts),
