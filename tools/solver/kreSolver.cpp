@@ -146,9 +146,9 @@ void kreSolver::Expand(int node)
 // The commands worth trying in the position: every run a press can hold, with every pile a
 // release would put it on (the test a release makes), then a click on every pile that does
 // something of its own when clicked (a stock, a pile with a quick action); a click on any other
-// card only sends it where a move can. These are the trials of kreLegalCommands::List made on the game itself: undoing a trial
-// costs far less than the rebuild of a twin that List needs to leave its game untouched.
-// Moves come first, so a click that sends a card where a move already did adds nothing new.
+// card only sends it where a move can. These are the trials of kreLegalCommands::List made on
+// the game itself: undoing a trial costs far less than the rebuild of a twin that List needs to
+// leave its game untouched.
 std::vector<kreCommand> kreSolver::Candidates(int position, std::uint64_t key)
 {
     std::vector<kreCommand> commands;
@@ -179,12 +179,13 @@ void kreSolver::AddMoves(const krePile &pile, std::vector<kreCommand> &commands)
                 const krePile &target = *table.At(t);
                 kreTablePoint drop;
                 kreMove move;
-                if (&target != &pile && gestures.FindPoint(target, target.TopIndex(), drop) &&
-                    gestures.FindDrop(drop, move)) {
-                    kreCommand command = Command(kreCommandKind::kMove, pile, i == pile.TopIndex() ? kreCommand::kTopCard : i);
-                    command.to = kreLocation{target.Kind(), target.index, kreCommand::kTopCard};
-                    commands.push_back(command);
-                }
+                if (&target == &pile || !gestures.FindPoint(target, target.TopIndex(), drop) ||
+                    !gestures.FindDrop(drop, move))
+                    continue;
+                const int card = i == pile.TopIndex() ? kreCommand::kTopCard : i;
+                kreCommand command = Command(kreCommandKind::kMove, pile, card);
+                command.to = kreLocation{target.Kind(), target.index, kreCommand::kTopCard};
+                commands.push_back(command);
             }
         }
         gestures.Cancel();
@@ -214,8 +215,9 @@ bool kreSolver::TryCommand(int parent, const kreCommand &command, int parentPosi
         kreMoveBytes::Write(*history.At(i), child.entries);
     child.entryCount = history.Position() - parentPosition;
     const bool won = m_game.IsWon();
-    m_mostHome = std::max(m_mostHome, CardsHome(m_game.Table(), m_game.Deck().Count()));
-    const long priority = kreSolverScore::Score(m_game.Table(), m_game.Deck().Count(), *m_weights) - kDepthCost * child.depth;
+    const int deckCount = m_game.Deck().Count();
+    m_mostHome = std::max(m_mostHome, CardsHome(m_game.Table(), deckCount));
+    const long priority = kreSolverScore::Score(m_game.Table(), deckCount, *m_weights) - kDepthCost * child.depth;
     m_nodes.push_back(std::move(child));
     const int index = static_cast<int>(m_nodes.size()) - 1;
     if (won) {

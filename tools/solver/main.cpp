@@ -166,9 +166,9 @@ int main(int argc, char **argv)
         const auto start = std::chrono::steady_clock::now();
         result = solver.Solve(arguments.nodes, weights);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        std::fprintf(stderr, "quillon-solve: %s: %s after %ld positions expanded, %ld seen, %.1f s; at most %d cards home\n",
-                     weights.name, result.won ? "won" : "no win found", result.expanded, result.seen, seconds,
-                     result.mostHome);
+        std::fprintf(stderr, "quillon-solve: %s: %s after %ld positions expanded, %ld seen, %.1f s; ", weights.name,
+                     result.won ? "won" : "no win found", result.expanded, result.seen, seconds);
+        std::fprintf(stderr, "at most %d cards home\n", result.mostHome);
         // A play that does not win again from the deal (a rule that depends on more than the
         // table and the history) is no use as a script; the next profile may do better.
         if (result.won && ReplaysToWin(catalogue, arguments, result.commands))
