@@ -6,10 +6,10 @@
 // pile by the same legality test a drop makes; the one drawn is then carried out through the
 // gestures as a press, a drag and a release. Clicks on the stock and on other piles, two clicks
 // in a row (a card selected, then its partner), double-clicks, undo, redo, snapshots, hints and
-// automatic moves are mixed in, each as the player gives it. After every step the cards are counted, and after every step that wrote
-// history its undo and redo must give the tables before and after exactly; a few times a deal,
-// and at its end, the history must replay from the deal to the same table and write and read
-// back the same bytes.
+// automatic moves are mixed in, each as the player gives it. After every step the cards are
+// counted, and after every step that wrote history its undo and redo must give the tables
+// before and after exactly; a few times a deal, and at its end, the history must replay from
+// the deal to the same table and write and read back the same bytes.
 
 #include "kreCatalogue.h"
 #include "kreCodes.h"
@@ -43,23 +43,14 @@ constexpr int kSteps = 80;
 // The expensive checks (replay from the deal, the byte form) run every kCheckEvery steps and
 // at the end of each deal.
 constexpr int kCheckEvery = 20;
-// A deal with that many failing deals is not played further: the first ones say enough.
+// A game with that many failing deals is not played further: the first ones say enough.
 constexpr int kMaxFailingDeals = 3;
 // Tries at finding a legal step before the deal counts as stuck.
 constexpr int kTries = 12;
 
-// Games that break an invariant through a fault already reported against the engine, by file
-// name, with the fault.
-const std::map<std::string, std::string> kKnownFaults = {
-    {"elevens", "the pairing clicks are not handled yet, so no card can be removed"},
-    {"pelmanism", "the pairing clicks are not handled yet, so no card can be turned or removed"},
-    {"intelligence", "an undo lays the squeezed fan it puts cards back on out other than the move left it "
-                     "(deal 9803334 step 33: t16's card 1 at x 7.520 instead of 7.544, where a rebuild agrees "
-                     "with the table before the move)"},
-    {"royalmarriage", "the row closed up after a pair is removed is not what undo and replay give back (deal "
-                      "713381442 step 35: after the undo of a hint, and in a replay to that position, t9 holds "
-                      "another number of cards than before the hint)"},
-};
+// Games that break an invariant through a fault already reported against the engine, by case
+// name, with the fault. Empty while every game passes.
+const std::map<std::string, std::string> kKnownFaults = {};
 
 const kreCatalogue &Shipped()
 {
@@ -380,8 +371,13 @@ private:
     Gesture Draw(StepKind kind, std::mt19937 &random)
     {
         switch (kind) {
-        case StepKind::kMove:
-            return {DrawMove(random), kreCommand()};
+        case StepKind::kMove: {
+            // Where no run can be moved, as in the pairing games, the cards are paired instead.
+            const kreCommand move = DrawMove(random);
+            if (move.kind != kreCommandKind::kNone)
+                return {move, kreCommand()};
+            return Draw(StepKind::kPairClicks, random);
+        }
         case StepKind::kStockClick:
             return {DrawClick(kreCommandKind::kClick, random, true), kreCommand()};
         case StepKind::kClick:
