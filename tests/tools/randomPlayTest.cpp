@@ -486,14 +486,25 @@ private:
         kreSolitaireGame &rebuilt = *m_rebuilt;
         rebuilt.SetGameNumber(game.GameNumber());
         rebuilt.History().CopyFrom(game.History());
+        // A saved game is checked as it loads; an undo that cannot reverse its entry rebuilds.
         if (!rebuilt.VerifyMoves())
             return "the history does not replay";
-        const std::vector<std::int64_t> expected = Fingerprint(game);
-        const std::vector<std::int64_t> replayed = Fingerprint(rebuilt);
-        if (replayed != expected)
-            return "the rebuilt table differs (" + Difference(game, expected, replayed) + "):\n" +
-                   kreTableText::TableText(rebuilt.Table()) + "instead of\n" + kreTableText::TableText(game.Table());
-        return CheckBytes(game.History());
+        std::string failure = CompareRebuilt("replayed");
+        if (failure.empty()) {
+            rebuilt.RebuildToPosition();
+            failure = CompareRebuilt("rebuilt");
+        }
+        return failure.empty() ? CheckBytes(game.History()) : failure;
+    }
+
+    std::string CompareRebuilt(const char *how) const
+    {
+        const std::vector<std::int64_t> expected = Fingerprint(*m_game);
+        const std::vector<std::int64_t> rebuilt = Fingerprint(*m_rebuilt);
+        if (rebuilt == expected)
+            return std::string();
+        return std::string("the ") + how + " table differs (" + Difference(*m_game, expected, rebuilt) + "):\n" +
+               kreTableText::TableText(m_rebuilt->Table()) + "instead of\n" + kreTableText::TableText(m_game->Table());
     }
 
     std::string CheckBytes(const kreMoveList &history)
