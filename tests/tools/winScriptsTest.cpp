@@ -108,6 +108,7 @@ const WinScript kWinScripts[] = {
     {"SeaTowers1", "win-seatowers-1.txt", "seatowers", 1, 52, true},
     {"BlackHole9", "win-blackhole-9.txt", "blackhole", 9, 52, false},
     {"Golf3", "win-golf-3.txt", "golf", 3, 52, false},
+    {"SpiderTwoSuits3", "win-spidertwosuits-3.txt", "spidertwosuits", 3, 104, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scripts, WinScriptsTest, testing::ValuesIn(kWinScripts),
