@@ -137,6 +137,10 @@ bool HoldsMove(const kreMove &entry, const kreMove &move)
 
 bool kreSolitaireGame::IsMoveLegal(const kreMove &move) const
 {
+    // A card move onto its own pile changes nothing, whatever a rule below would say of the
+    // card (a clock pile takes cards of its own rank): it is never a move, so never recorded.
+    if (move.type == kreMoveType::kCardMove && move.from.IsSamePile(move.to))
+        return false;
     // The rank sets go to the waste, where no pile setting lets them; what the history holds
     // was played, so a rebuild and a loaded game take it as it stands.
     if (m_settings.legality == kreLegality::kStandard && m_settings.force == kreForce::kRemoveRankSet &&

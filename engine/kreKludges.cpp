@@ -43,6 +43,20 @@ bool IsFaceUpPart(const krePile &pile, int index)
     return true;
 }
 
+// Every tableau pile strictly between the two positions is empty: closing up may carry a pile
+// across them.
+bool AreTableauPilesEmptyBetween(const kreTable &table, int first, int second)
+{
+    const int low = first < second ? first : second;
+    const int high = first < second ? second : first;
+    for (int i = low + 1; i < high; ++i) {
+        const krePile *pile = table.Pile(krePileKind::kTableau, i);
+        if (pile == nullptr || !pile->IsEmpty())
+            return false;
+    }
+    return true;
+}
+
 // Runs of equal rank count as runs on a pile for as long as it lives: the pile's move and build
 // sequences become "same" without a terminus, and go back at the end. A pile that takes or
 // gives no runs at all stays so.
@@ -164,9 +178,11 @@ bool kreSolitaireGame::IsForcedFillOfSpace(const kreLocation &from, const kreLoc
     const bool tableau = IsOn(from, krePileKind::kTableau);
     const bool shiftsTwo =
         m_settings.legality == kreLegality::kAccordion || m_settings.legality == kreLegality::kMarriage;
-    // Closing up moves the face-up part of a pile, one or, where the game leaves two spaces at
-    // once, two places along.
+    // Closing up moves the face-up part of a pile one place along or, where the game's own
+    // rules leave two spaces at once, two places; and always across spaces alone, as many as a
+    // removal left (a pair taken from the middle of a row leaves two).
     const bool shifted = tableau && IsFaceUpPart(*FindPile(from), from.card);
+    const bool acrossSpaces = shifted && AreTableauPilesEmptyBetween(m_table, from.pile, to.pile);
     switch (m_settings.force) {
     case kreForce::kFillSpaceFromStock:
     case kreForce::kFillSpaceFromStock2:
@@ -190,9 +206,11 @@ bool kreSolitaireGame::IsForcedFillOfSpace(const kreLocation &from, const kreLoc
     case kreForce::kQC:
         return waste;
     case kreForce::kMoveTableauLeft:
-        return shifted && (from.pile == to.pile + 1 || (shiftsTwo && from.pile == to.pile + 2));
+        return shifted && (from.pile == to.pile + 1 || (shiftsTwo && from.pile == to.pile + 2) ||
+                           (from.pile > to.pile && acrossSpaces));
     case kreForce::kMoveTableauRight:
-        return shifted && (from.pile == to.pile - 1 || (shiftsTwo && from.pile == to.pile - 2));
+        return shifted && (from.pile == to.pile - 1 || (shiftsTwo && from.pile == to.pile - 2) ||
+                           (from.pile < to.pile && acrossSpaces));
     case kreForce::kFort:
         return stock || waste || reserve;
     case kreForce::kBritishConstitution:

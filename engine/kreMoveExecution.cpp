@@ -5,8 +5,8 @@
 // Only plain card moves and turning a card over are reversed directly. Everything else, and any
 // compound holding something else, is undone by dealing the game number again and replaying the
 // history (kreSolitaireType::RebuildToPosition): a foundation swap or a tableau discard cannot be
-// reversed from the record alone, an action may have shuffled, and a removal does not say where
-// the cards were.
+// reversed from the record alone, nor can a move that gave the stock its redeals back, an action
+// may have shuffled, and a removal does not say where the cards were.
 //
 // Cards always travel through the moving group, which is sized when the game is made, so nothing
 // here allocates. A card is never lost on the way: what a full pile does not take goes back.
@@ -233,13 +233,11 @@ void kreSolitaireRules::ApplyCardOp(int id, int operation)
 
 void kreSolitaireRules::AfterCardMove(const kreMove &move)
 {
-    if (m_settings.kludge != kreKludge::kAmazons || move.from.kind != krePileKind::kTableau ||
-        move.to.kind != krePileKind::kFoundation)
+    if (!ResetsRedeals(move))
         return;
-    if (krePile *stock = m_table.Pile(krePileKind::kStock, 0)) {
-        stock->ResetRedeals();
-        View().ShowPile(*stock);
-    }
+    krePile &stock = *m_table.Pile(krePileKind::kStock, 0);
+    stock.ResetRedeals();
+    View().ShowPile(stock);
 }
 
 void kreSolitaireRules::RefreshStockFromWaste(bool animate)
@@ -341,8 +339,18 @@ bool kreSolitaireRules::IsUndoneByRebuild(const kreMove &move) const
     const bool foundations = move.from.kind == krePileKind::kFoundation && move.to.kind == krePileKind::kFoundation;
     if (SwapsFoundations() && foundations)
         return true;
+    if (ResetsRedeals(move))
+        return true;
     const bool tableau = move.from.kind == krePileKind::kTableau && move.to.kind == krePileKind::kTableau;
     return m_settings.kludge == kreKludge::kTableauDiscard && tableau && move.to.card > 0;
+}
+
+// Under the amazons rule a card played up from the tableau gives the stock all its redeals back.
+// The record does not say how many had been used, so such a move is undone by a rebuild.
+bool kreSolitaireRules::ResetsRedeals(const kreMove &move) const
+{
+    return m_settings.kludge == kreKludge::kAmazons && move.from.kind == krePileKind::kTableau &&
+           move.to.kind == krePileKind::kFoundation && m_table.Pile(krePileKind::kStock, 0) != nullptr;
 }
 
 // The foundation swap is a KLUDGE of its own, and part of the virginiareel rule, which declares

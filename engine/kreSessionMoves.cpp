@@ -29,6 +29,10 @@ void kreSolitaireType::ShowScore()
 
 void kreSolitaireType::RecordUserMove(const kreMove &move, bool shuffleSound, bool allowAutoplay)
 {
+    // Cards put back where they lay change nothing: no entry for Undo to step through, and no
+    // forced moves after it.
+    if (move.type == kreMoveType::kCardMove && move.from.IsSamePile(move.to))
+        return;
     PerformMove(move);
     Sound().Play(shuffleSound ? kreSound::Shuffle : kreSound::Card);
     FinishMove(move, allowAutoplay);

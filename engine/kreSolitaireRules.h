@@ -122,6 +122,7 @@ private:
     void ReverseParts(const kreMove &move);
     bool IsReversible(const kreMove &move) const;
     bool IsUndoneByRebuild(const kreMove &move) const;
+    bool ResetsRedeals(const kreMove &move) const;
 
     // The cards on their way from one pile to another; room for any run a pile can hold.
     kreGroup m_moving{kreGroup::kMaxCapacity};

@@ -157,6 +157,7 @@ const ForceCase kForceCases[] = {
      "t0: 5H\nt1: 8D 7C\nt2: 9S\nt3: 4S"},
     {"MoveTableauLeftClosesUp", "movetableauleft", nullptr, "t1: 5H\nt2: 6C\nt3: 7D", kMove,
      "t0: 5H\nt1: 6C\nt2: 7D"},
+    {"MoveTableauLeftClosesTwoSpaces", "movetableauleft", nullptr, "t0: 5H\nt3: 7D", kMove, "t0: 5H\nt1: 7D"},
     {"MoveTableauRightClosesUp", "movetableauright", nullptr, "t0: 5H\nt1: 6C\nt2: 7D", kMove,
      "t1: 5H\nt2: 6C\nt3: 7D"},
     {"RemoveRankSet", "removerankset", nullptr, "t0: 5H\nt1: 5S\nt2: 2C 5D\nt3: 5C", kMove,

@@ -114,18 +114,24 @@ const MoveCase kCases[] = {
     {"BritishConstitutionFromStock", FORCE("britishconstitution"), "s0: 5H", "s0", "t0", false},
     {"TetsolFromTableau", FORCE("tetsol"), "t3: 5H 6H", "t3:0", "t0", true},
     {"TetsolFromReserve", FORCE("tetsol"), "r0: 5H", "r0", "t0", false},
-    // Closing up the tableau: the face-up part of the next pile, or the one after it where the
-    // game's pairs can empty two piles at once; closing to the right mirrors closing to the left.
+    // Closing up the tableau: the face-up part of the next pile, or of a later one across empty
+    // piles only (a pair removal leaves two), or two along over a card where the game's rule says
+    // so; closing to the right mirrors closing to the left.
     {"CloseLeftOneAlong", FORCE("movetableauleft"), "t1: 5H 6H", "t1:0", "t0", true},
     {"CloseLeftFaceUpPart", FORCE("movetableauleft"), "t1: #9S 5H 6H", "t1:1", "t0", true},
     {"CloseLeftPartOfTheFaceUpPart", FORCE("movetableauleft"), "t1: #9S 5H 6H", "t1:2", "t0", false},
     {"CloseLeftFaceDownCard", FORCE("movetableauleft"), "t1: #9S 5H", "t1:0", "t0", false},
-    {"CloseLeftTwoAlong", FORCE("movetableauleft"), "t2: 5H", "t2", "t0", false},
+    {"CloseLeftTwoAlong", FORCE("movetableauleft"), "t2: 5H", "t2", "t0", true},
+    {"CloseLeftThreeAlong", FORCE("movetableauleft"), "t3: 5H 6H", "t3:0", "t0", true},
+    {"CloseLeftOverACard", FORCE("movetableauleft"), "t1: 9C\nt2: 5H", "t2", "t0", false},
+    {"CloseLeftOverACardMarriage", FORCE_WITH("movetableauleft", "marriage"), "t1: 9C\nt2: 5H", "t2", "t0", true},
+    {"CloseLeftThreeAlongOverACard", FORCE("movetableauleft"), "t2: 9C\nt3: 5H", "t3", "t0", false},
     {"CloseLeftTwoAlongMarriage", FORCE_WITH("movetableauleft", "marriage"), "t2: 5H", "t2", "t0", true},
     {"CloseLeftRightward", FORCE("movetableauleft"), "t0: 5H", "t0", "t1", false},
     {"CloseLeftOntoCard", FORCE("movetableauleft"), "t0: 9C\nt1: 5H", "t1", "t0", false},
     {"CloseRightOneAlong", FORCE("movetableauright"), "t2: 5H", "t2", "t3", true},
-    {"CloseRightTwoAlong", FORCE("movetableauright"), "t1: 5H", "t1", "t3", false},
+    {"CloseRightTwoAlong", FORCE("movetableauright"), "t1: 5H", "t1", "t3", true},
+    {"CloseRightOverACard", FORCE("movetableauright"), "t1: 5H\nt2: 9C", "t1", "t3", false},
     {"CloseRightTwoAlongMarriage", FORCE_WITH("movetableauright", "marriage"), "t1: 5H", "t1", "t3", true},
     {"CloseRightFromTheRightMarriage", FORCE_WITH("movetableauright", "marriage"), "t3: 5H", "t3", "t1", false},
     {"CloseRightLeftward", FORCE("movetableauright"), "t3: 5H", "t3", "t2", false},
