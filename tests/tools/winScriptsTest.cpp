@@ -109,6 +109,7 @@ const WinScript kWinScripts[] = {
     {"BlackHole9", "win-blackhole-9.txt", "blackhole", 9, 52, false},
     {"Golf3", "win-golf-3.txt", "golf", 3, 52, false},
     {"SpiderTwoSuits3", "win-spidertwosuits-3.txt", "spidertwosuits", 3, 104, true},
+    {"WillOTheWisp6", "win-willothewisp-6.txt", "willothewisp", 6, 52, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scripts, WinScriptsTest, testing::ValuesIn(kWinScripts),
