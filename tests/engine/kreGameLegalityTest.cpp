@@ -157,6 +157,10 @@ const SpecialCase kCases[] = {
      "t0: 5H\nt1: 9S", M, "t0", "t1", true},
     {"ClockOtherRank", PILES("", "<PILE base=\"five\"/><BUILD type=\"none\"/>") "<RULES><LEGALITY type=\"clock\"/></RULES>",
      "t0: 6H\nt1: 9S", M, "t0", "t1", false},
+    // No rule makes a card "move" onto its own pile: nothing would change.
+    {"ClockOntoItsOwnPile", PILES("", "<PILE base=\"five\"/><BUILD type=\"none\"/>") "<RULES><LEGALITY type=\"clock\"/></RULES>",
+     "t0: 5S 5H", M, "t0", "t0", false},
+    {"OrderTimeOntoItsOwnPile", CLOSED_TABLEAU("<LEGALITY type=\"ordertime\"/>"), "t0: 5S 5H", M, "t0", "t0", false},
     // doublefoundations: each card doubles the rank below it, round the King.
     {"DoubleFoundationsOnSevenAce", LEGALITY("doublefoundations"), "f0: 7H\nt0: AS", M, "t0", "f0", true},
     {"DoubleFoundationsOnSevenEight", LEGALITY("doublefoundations"), "f0: 7H\nt0: 8S", M, "t0", "f0", false},
