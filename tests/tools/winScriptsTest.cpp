@@ -38,13 +38,19 @@ Outcome Play(const char *game, int number, const fs::path &script, bool autoplay
     return outcome;
 }
 
+// What the script does with automatic play off.
+enum class Manual {
+    kRefused, // it leaves cards to automatic play and a later move needs them gone
+    kWon,     // the game has no automatic play: the script wins all the same
+};
+
 struct WinScript {
     const char *name;
     const char *file;
     const char *game;
     int number;
-    int score;         // the score of the won deal: every card home or discarded
-    bool autoplayUsed; // the script leaves cards to automatic play; false for a game without it
+    int score; // the score of the won deal: every card home or discarded
+    Manual manual;
 };
 
 std::ostream &operator<<(std::ostream &out, const WinScript &c)
@@ -66,50 +72,49 @@ TEST_P(WinScriptsTest, ScriptWinsTheDeal)
     EXPECT_NE(outcome.output.find(won), std::string::npos) << outcome.output;
 }
 
-// The same moves without automatic play: where the script leaves cards to automatic play it runs
-// into a move the rules refuse; a game without automatic play is won all the same.
+// The same moves without automatic play: where the script leaves cards to automatic play it
+// runs into a move the rules refuse; a game without automatic play is won all the same.
 TEST_P(WinScriptsTest, ScriptWithoutAutomaticPlay)
 {
     const WinScript &c = GetParam();
     const Outcome outcome = Play(c.game, c.number, kScripts / c.file, false);
-    if (c.autoplayUsed) {
-        EXPECT_EQ(outcome.status, 3) << outcome.output;
-        EXPECT_NE(outcome.output.find("illegal: line "), std::string::npos) << outcome.output;
-        EXPECT_EQ(outcome.output.find("status: won"), std::string::npos) << outcome.output;
-    } else {
-        EXPECT_EQ(outcome.status, 0) << outcome.output;
-        EXPECT_NE(outcome.output.find("\nstatus: won "), std::string::npos) << outcome.output;
-    }
+    const bool refused = outcome.output.find("illegal: line ") != std::string::npos;
+    const bool won = outcome.output.find("\nstatus: won ") != std::string::npos;
+    EXPECT_EQ(outcome.status, c.manual == Manual::kRefused ? 3 : 0) << outcome.output;
+    EXPECT_EQ(refused, c.manual == Manual::kRefused) << outcome.output;
+    EXPECT_EQ(won, c.manual == Manual::kWon) << outcome.output;
 }
 
 const WinScript kWinScripts[] = {
-    {"Klondike4", "win-klondike-4.txt", "Klondike", 4, 52, true},
-    {"FreeCell2", "win-freecell-2.txt", "FreeCell", 2, 52, true},
-    {"ThumbAndPouch1", "win-thumbandpouch-1.txt", "thumbandpouch", 1, 52, true},
-    {"Whitehead1", "win-whitehead-1.txt", "whitehead", 1, 52, true},
-    {"Westcliff1", "win-westcliff-1.txt", "westcliff", 1, 52, true},
-    {"BakersGame3", "win-bakersgame-3.txt", "bakersgame", 3, 52, true},
-    {"EightOff1", "win-eightoff-1.txt", "eightoff", 1, 52, true},
-    {"Yukon1", "win-yukon-1.txt", "yukon", 1, 52, true},
-    {"Alaska1", "win-alaska-1.txt", "alaska", 1, 52, true},
-    {"Canfield3", "win-canfield-3.txt", "canfield", 3, 52, true},
-    {"Storehouse1", "win-storehouse-1.txt", "storehouse", 1, 52, true},
-    {"SpiderOneSuit1", "win-spideronesuit-1.txt", "spideronesuit", 1, 104, true},
-    {"Trefoil1", "win-trefoil-1.txt", "trefoil", 1, 52, true},
-    {"BeleagueredCastle1", "win-beleagueredcastle-1.txt", "beleagueredcastle", 1, 52, true},
-    {"Citadel1", "win-citadel-1.txt", "citadel", 1, 52, true},
-    {"Fortress3", "win-fortress-3.txt", "fortress", 3, 52, true},
-    {"AcesUp3", "win-acesup-3.txt", "acesup", 3, 48, false},
-    {"BakersDozen1", "win-bakersdozen-1.txt", "bakersdozen", 1, 52, true},
-    {"Congress4", "win-congress-4.txt", "congress", 4, 104, true},
-    {"SuperiorCanfield4", "win-superiorcanfield-4.txt", "superiorcanfield", 4, 52, true},
-    {"Spider2", "win-spider-2.txt", "spider", 2, 104, true},
-    {"Fan2", "win-fan-2.txt", "fan", 2, 52, true},
-    {"SeaTowers1", "win-seatowers-1.txt", "seatowers", 1, 52, true},
-    {"BlackHole9", "win-blackhole-9.txt", "blackhole", 9, 52, false},
-    {"Golf3", "win-golf-3.txt", "golf", 3, 52, false},
-    {"SpiderTwoSuits3", "win-spidertwosuits-3.txt", "spidertwosuits", 3, 104, true},
-    {"WillOTheWisp6", "win-willothewisp-6.txt", "willothewisp", 6, 52, true},
+    {"Klondike4", "win-klondike-4.txt", "Klondike", 4, 52, Manual::kRefused},
+    {"FreeCell2", "win-freecell-2.txt", "FreeCell", 2, 52, Manual::kRefused},
+    {"ThumbAndPouch1", "win-thumbandpouch-1.txt", "thumbandpouch", 1, 52, Manual::kRefused},
+    {"Whitehead1", "win-whitehead-1.txt", "whitehead", 1, 52, Manual::kRefused},
+    {"Westcliff1", "win-westcliff-1.txt", "westcliff", 1, 52, Manual::kRefused},
+    {"BakersGame3", "win-bakersgame-3.txt", "bakersgame", 3, 52, Manual::kRefused},
+    {"EightOff1", "win-eightoff-1.txt", "eightoff", 1, 52, Manual::kRefused},
+    {"Yukon1", "win-yukon-1.txt", "yukon", 1, 52, Manual::kRefused},
+    {"Alaska1", "win-alaska-1.txt", "alaska", 1, 52, Manual::kRefused},
+    {"Canfield3", "win-canfield-3.txt", "canfield", 3, 52, Manual::kRefused},
+    {"Storehouse1", "win-storehouse-1.txt", "storehouse", 1, 52, Manual::kRefused},
+    {"SpiderOneSuit1", "win-spideronesuit-1.txt", "spideronesuit", 1, 104, Manual::kRefused},
+    {"Trefoil1", "win-trefoil-1.txt", "trefoil", 1, 52, Manual::kRefused},
+    {"BeleagueredCastle1", "win-beleagueredcastle-1.txt", "beleagueredcastle", 1, 52, Manual::kRefused},
+    {"Citadel1", "win-citadel-1.txt", "citadel", 1, 52, Manual::kRefused},
+    {"Fortress3", "win-fortress-3.txt", "fortress", 3, 52, Manual::kRefused},
+    {"AcesUp3", "win-acesup-3.txt", "acesup", 3, 48, Manual::kWon},
+    {"BakersDozen1", "win-bakersdozen-1.txt", "bakersdozen", 1, 52, Manual::kRefused},
+    {"Congress4", "win-congress-4.txt", "congress", 4, 104, Manual::kRefused},
+    {"SuperiorCanfield4", "win-superiorcanfield-4.txt", "superiorcanfield", 4, 52, Manual::kRefused},
+    {"Spider2", "win-spider-2.txt", "spider", 2, 104, Manual::kRefused},
+    {"Fan2", "win-fan-2.txt", "fan", 2, 52, Manual::kRefused},
+    {"SeaTowers1", "win-seatowers-1.txt", "seatowers", 1, 52, Manual::kRefused},
+    {"BlackHole9", "win-blackhole-9.txt", "blackhole", 9, 52, Manual::kWon},
+    {"Golf3", "win-golf-3.txt", "golf", 3, 52, Manual::kWon},
+    {"SpiderTwoSuits3", "win-spidertwosuits-3.txt", "spidertwosuits", 3, 104, Manual::kRefused},
+    {"WillOTheWisp6", "win-willothewisp-6.txt", "willothewisp", 6, 52, Manual::kRefused},
+    {"Spiderette11", "win-spiderette-11.txt", "spiderette", 11, 52, Manual::kRefused},
+    {"Scorpion11", "win-scorpion-11.txt", "scorpion", 11, 52, Manual::kWon},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scripts, WinScriptsTest, testing::ValuesIn(kWinScripts),
