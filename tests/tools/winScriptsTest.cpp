@@ -115,6 +115,7 @@ const WinScript kWinScripts[] = {
     {"WillOTheWisp6", "win-willothewisp-6.txt", "willothewisp", 6, 52, Manual::kRefused},
     {"Spiderette11", "win-spiderette-11.txt", "spiderette", 11, 52, Manual::kRefused},
     {"Scorpion11", "win-scorpion-11.txt", "scorpion", 11, 52, Manual::kWon},
+    {"StreetsAndAlleys11", "win-streetsandalleys-11.txt", "streetsandalleys", 11, 52, Manual::kRefused},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scripts, WinScriptsTest, testing::ValuesIn(kWinScripts),
