@@ -1,12 +1,12 @@
 // quillon-cli check, run as a maintainer runs it: the shipped vorta.kregames passes every game;
 // a fixture with a misspelt keyword fails, naming the keyword, its element and its attribute;
 // a file that is no definitions file is refused.
+#include "cliRun.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
@@ -14,25 +14,11 @@ namespace fs = std::filesystem;
 
 const fs::path kProgram = QUILLON_BUILD_DIR "/bin/quillon-cli";
 
-struct Outcome {
-    int status = -1;
-    std::string output;
-};
+using cliRun::Outcome;
 
 Outcome RunCheck(const fs::path &file)
 {
-    Outcome outcome;
-    const std::string command = "'" + kProgram.string() + "' check '" + file.string() + "' 2>&1";
-    std::FILE *pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return outcome;
-    char buffer[4096];
-    std::size_t read = 0;
-    while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        outcome.output.append(buffer, read);
-    const int status = pclose(pipe);
-    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return outcome;
+    return cliRun::Run(cliRun::Quote(kProgram.string()) + " check " + cliRun::Quote(file.string()) + " 2>&1");
 }
 
 class QuillonCliCheckTest : public testing::Test {

@@ -1,71 +1,56 @@
 // The command-line player as a user runs it: output formats and exit statuses.
+#include "cliRun.h"
+
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
-struct Result {
-    int status = -1;
-    std::string out;
-};
-
-Result RunCli(const std::string &arguments, const std::string &script = "")
+// quillon-cli with the arguments as a shell reads them, the script (printf escapes) as input.
+cliRun::Outcome RunCli(const std::string &arguments, const std::string &script = "")
 {
-    const std::string command = "printf '" + script + "' | " QUILLON_BUILD_DIR "/bin/quillon-cli " + arguments + " 2>&1";
-    Result result;
-    FILE *pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return result;
-    std::array<char, 4096> buffer{};
-    std::size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        result.out.append(buffer.data(), n);
-    const int raw = pclose(pipe);
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return result;
+    return cliRun::Run("printf " + cliRun::Quote(script) + " | " QUILLON_BUILD_DIR "/bin/quillon-cli " + arguments +
+                       " 2>&1");
 }
 
 TEST(QuillonCliPlay, ShowPrintsEveryPileAndTheStatus)
 {
-    const Result result = RunCli("show KLONDIKE 1");
-    ASSERT_EQ(result.status, 0) << result.out;
-    EXPECT_NE(result.out.find("\nt0: QS\n"), std::string::npos) << result.out;
-    EXPECT_NE(result.out.find("\nt6: #7D #4S #8H #AD #AS #3D 7H\n"), std::string::npos) << result.out;
-    EXPECT_NE(result.out.find("status: playing score: 0 moves: 0\n"), std::string::npos);
+    const cliRun::Outcome result = RunCli("show KLONDIKE 1");
+    ASSERT_EQ(result.status, 0) << result.output;
+    EXPECT_NE(result.output.find("\nt0: QS\n"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("\nt6: #7D #4S #8H #AD #AS #3D 7H\n"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("status: playing score: 0 moves: 0\n"), std::string::npos);
 }
 
 TEST(QuillonCliPlay, GamesListsCodeNameFileAndDecks)
 {
-    const Result result = RunCli("games");
+    const cliRun::Outcome result = RunCli("games");
     ASSERT_EQ(result.status, 0);
-    EXPECT_NE(result.out.find("1\tKlondike\tklondike\t1\n"), std::string::npos) << result.out;
+    EXPECT_NE(result.output.find("1\tKlondike\tklondike\t1\n"), std::string::npos) << result.output;
 }
 
 TEST(QuillonCliPlay, LegalMovesAreRecordedAndUndone)
 {
-    const Result result = RunCli("play klondike 1 --list", "move t4 t2\\nshow\\nundo\\n");
-    ASSERT_EQ(result.status, 0) << result.out;
-    EXPECT_NE(result.out.find("t2: #4C #8D QH JC\n"), std::string::npos) << result.out;
-    EXPECT_NE(result.out.find("status: playing score: 0 moves: 1\n"), std::string::npos);
+    const cliRun::Outcome result = RunCli("play klondike 1 --list", "move t4 t2\\nshow\\nundo\\n");
+    ASSERT_EQ(result.status, 0) << result.output;
+    EXPECT_NE(result.output.find("t2: #4C #8D QH JC\n"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("status: playing score: 0 moves: 1\n"), std::string::npos);
     // After the undo the move is legal again and the list offers it.
-    EXPECT_NE(result.out.find("\nmove t4 t2\n"), std::string::npos);
-    EXPECT_NE(result.out.find("\nclick s0\n"), std::string::npos);
+    EXPECT_NE(result.output.find("\nmove t4 t2\n"), std::string::npos);
+    EXPECT_NE(result.output.find("\nclick s0\n"), std::string::npos);
 }
 
 // A message the game shows instead of a move is printed where a player would see it, and the
 // refused click leaves the table as it was.
 TEST(QuillonCliPlay, AGameMessageIsPrintedAndTheClickRefused)
 {
-    const Result result = RunCli("play \"tiny spider\" 1 --defs " QUILLON_TEST_DATA "/cli/spaces.xml", "click s0\\n");
-    EXPECT_EQ(result.status, 3) << result.out; // a refused command
-    EXPECT_NE(result.out.find("Fill 'em up!: All tableau piles must be filled prior to a deal.\n"), std::string::npos)
-        << result.out;
-    EXPECT_NE(result.out.find("illegal: line 1: click s0\n"), std::string::npos) << result.out;
-    EXPECT_NE(result.out.find("\nt2:\nstatus: playing score: 0 moves: 0\n"), std::string::npos) << result.out;
+    const cliRun::Outcome result = RunCli("play \"tiny spider\" 1 --defs " QUILLON_TEST_DATA "/cli/spaces.xml", "click s0\\n");
+    EXPECT_EQ(result.status, 3) << result.output; // a refused command
+    EXPECT_NE(result.output.find("Fill 'em up!: All tableau piles must be filled prior to a deal.\n"), std::string::npos)
+        << result.output;
+    EXPECT_NE(result.output.find("illegal: line 1: click s0\n"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("\nt2:\nstatus: playing score: 0 moves: 0\n"), std::string::npos) << result.output;
 }
 
 struct FailureCase {
@@ -81,9 +66,9 @@ class QuillonCliFailure : public ::testing::TestWithParam<FailureCase> {};
 TEST_P(QuillonCliFailure, ExitsWithItsStatusAndSaysWhy)
 {
     const FailureCase &c = GetParam();
-    const Result result = RunCli(c.arguments, c.script);
-    EXPECT_EQ(result.status, c.status) << result.out;
-    EXPECT_NE(result.out.find(c.text), std::string::npos) << result.out;
+    const cliRun::Outcome result = RunCli(c.arguments, c.script);
+    EXPECT_EQ(result.status, c.status) << result.output;
+    EXPECT_NE(result.output.find(c.text), std::string::npos) << result.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,12 +2,12 @@
 // with automatic play on as a new player has it, and must end with the deal won. A change to any
 // rule the play goes through (legality, forced moves, autoplay, the stock actions, the victory
 // test) breaks the script at the first move it touches.
+#include "cliRun.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
@@ -16,26 +16,12 @@ namespace fs = std::filesystem;
 const fs::path kProgram = QUILLON_BUILD_DIR "/bin/quillon-cli";
 const fs::path kScripts = QUILLON_TEST_DATA "/cli";
 
-struct Outcome {
-    int status = -1;
-    std::string output;
-};
+using cliRun::Outcome;
 
 Outcome Play(const char *game, int number, const fs::path &script, bool autoplay)
 {
-    Outcome outcome;
-    const std::string command = "'" + kProgram.string() + "' play " + game + " " + std::to_string(number) +
-                                (autoplay ? " --autoplay '" : " '") + script.string() + "' 2>&1";
-    std::FILE *pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return outcome;
-    char buffer[4096];
-    std::size_t read = 0;
-    while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        outcome.output.append(buffer, read);
-    const int status = pclose(pipe);
-    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return outcome;
+    return cliRun::Run(cliRun::Quote(kProgram.string()) + " play " + game + " " + std::to_string(number) +
+                       (autoplay ? " --autoplay " : " ") + cliRun::Quote(script.string()) + " 2>&1");
 }
 
 // What the script does with automatic play off.
