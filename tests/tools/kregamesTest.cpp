@@ -279,10 +279,11 @@ TEST_F(ShippedGamesTest, TheCatalogueOffersEveryListedGameUnderItsNumber)
         EXPECT_LE(game.LayoutHeight(), kMaxHeight);
         ++gamesPerIcon[game.Icon()];
     }
-    // Every family with a picture of its own has at least two games, but for the few the
-    // language can express only one of.
+    // Every family with a picture of its own has at least two games, but Pelmanism (one game of
+    // the name table plays by memory) and BlackJack (no rule counts a hand).
     for (const char *family : {"Castle", "Golf", "Addition", "Pyramid", "FreeCell", "Klondike", "Fan", "Yukon",
-                               "Spider", "Matching", "Gaps", "Canfield", "Thieves", "Default", "One", "Two"})
+                               "Spider", "Matching", "Gaps", "Canfield", "Thieves", "Default", "One", "Two",
+                               "Three", "Four"})
         EXPECT_GE(gamesPerIcon[kreGameInfo::IconIndex(family)], 2) << family;
 }
 
