@@ -4,7 +4,7 @@
 // the dealing pile in creation order (AC 2C ... KC AD ... KS) and every expected table can be
 // worked out by hand. Shuffled deals are pinned by number; a second process deals them again.
 
-#include "kreLegalityTestSupport.h"
+#include "kreDealTestSupport.h"
 
 #include "kreCodes.h"
 #include "kreDefinitionFile.h"
@@ -27,32 +27,11 @@
 #include <sstream>
 #include <string>
 
+using kreLegalityTest::CaseName;
 using kreLegalityTest::LoadGame;
+using namespace kreDealTesting;
 
 namespace {
-
-constexpr std::int32_t kUnshuffled = 2147483647;
-
-std::string DealText(kreSolitaireGame &game, std::int32_t number)
-{
-    if (!game.DealGame(number))
-        return "refused";
-    return kreTableText::TableText(game.Table());
-}
-
-struct DealCase {
-    const char *name;
-    const char *game; // the GAME element's content
-    std::int32_t number;
-    const char *table;
-};
-
-std::ostream &operator<<(std::ostream &out, const DealCase &c)
-{
-    return out << c.name;
-}
-
-class kreDealTest : public testing::TestWithParam<DealCase> {};
 
 TEST_P(kreDealTest, DealsTheExpectedTable)
 {
@@ -72,6 +51,7 @@ TEST_P(kreDealTest, DealsTheSameAfterOtherNumbers)
     DealText(*used, 12345);
     DealText(*used, 2);
     EXPECT_EQ(DealText(*used, c.number), DealText(*fresh, c.number));
+    EXPECT_EQ(FoundationBases(*used), FoundationBases(*fresh));
 }
 
 // Two tableau piles of two and two reserves of one: the runs by kind show in every method.
@@ -250,15 +230,10 @@ const DealCase kShuffledCases[] = {
      "t0: JH 5H KH\nt1: 2H 7H KS\nt2: 9H 7S 9S\nt3: JS 5H 5S\n"},
 };
 
-std::string CaseName(const testing::TestParamInfo<DealCase> &param)
-{
-    return param.param.name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Methods, kreDealTest, testing::ValuesIn(kCases), CaseName);
-INSTANTIATE_TEST_SUITE_P(StartCounts, kreDealTest, testing::ValuesIn(kStartCountCases), CaseName);
-INSTANTIATE_TEST_SUITE_P(Decks, kreDealTest, testing::ValuesIn(kDeckCases), CaseName);
-INSTANTIATE_TEST_SUITE_P(Shuffled, kreDealTest, testing::ValuesIn(kShuffledCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Methods, kreDealTest, testing::ValuesIn(kCases), CaseName<DealCase>);
+INSTANTIATE_TEST_SUITE_P(StartCounts, kreDealTest, testing::ValuesIn(kStartCountCases), CaseName<DealCase>);
+INSTANTIATE_TEST_SUITE_P(Decks, kreDealTest, testing::ValuesIn(kDeckCases), CaseName<DealCase>);
+INSTANTIATE_TEST_SUITE_P(Shuffled, kreDealTest, testing::ValuesIn(kShuffledCases), CaseName<DealCase>);
 
 TEST(kreDealTest, FreeCellNumbersAboveTenMillionUseTheStandardShuffle)
 {

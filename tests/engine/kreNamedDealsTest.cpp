@@ -4,7 +4,7 @@
 // creation order and the expected table can be worked out by hand. The euchre deck keeps the
 // tables short: AC 9C TC JC QC KC AD 9D ... KD AH 9H ... KH AS 9S ... KS.
 
-#include "kreLegalityTestSupport.h"
+#include "kreDealTestSupport.h"
 
 #include "kreCodes.h"
 #include "kreDefinitionFile.h"
@@ -21,70 +21,16 @@
 #include <string>
 #include <vector>
 
+using kreLegalityTest::CaseName;
 using kreLegalityTest::LoadGame;
+using namespace kreDealTesting;
 
 namespace {
-
-constexpr std::int32_t kUnshuffled = 2147483647;
-
-std::string DealText(kreSolitaireGame &game, std::int32_t number)
-{
-    if (!game.DealGame(number))
-        return "refused";
-    return kreTableText::TableText(game.Table());
-}
-
-// Base rank, symbol and empty suit of every foundation: "1/3/0 11/13/0".
-std::string FoundationBases(const kreSolitaireGame &game)
-{
-    std::string text;
-    for (int k = 0; k < game.Table().Count(krePileKind::kFoundation); ++k) {
-        const krePile &pile = *game.Table().Pile(krePileKind::kFoundation, k);
-        text += (k > 0 ? " " : "") + std::to_string(pile.baseRank) + "/" + std::to_string(pile.symbol) + "/" +
-                std::to_string(pile.emptySuit);
-    }
-    return text;
-}
-
-struct NamedCase {
-    const char *name;
-    const char *game; // the GAME element's content
-    std::int32_t number;
-    const char *table;
-};
-
-std::ostream &operator<<(std::ostream &out, const NamedCase &c)
-{
-    return out << c.name;
-}
-
-class kreNamedDealTest : public testing::TestWithParam<NamedCase> {};
-
-TEST_P(kreNamedDealTest, DealsTheExpectedTable)
-{
-    const NamedCase &c = GetParam();
-    auto game = LoadGame(c.game);
-    ASSERT_NE(game, nullptr);
-    EXPECT_EQ(DealText(*game, c.number), c.table);
-}
-
-TEST_P(kreNamedDealTest, DealsTheSameAfterOtherNumbers)
-{
-    const NamedCase &c = GetParam();
-    auto fresh = LoadGame(c.game);
-    auto used = LoadGame(c.game);
-    ASSERT_NE(fresh, nullptr);
-    ASSERT_NE(used, nullptr);
-    DealText(*used, 12345);
-    DealText(*used, 2);
-    EXPECT_EQ(DealText(*used, c.number), DealText(*fresh, c.number));
-    EXPECT_EQ(FoundationBases(*used), FoundationBases(*fresh));
-}
 
 #define EUCHRE "<CARDS type=\"euchre\"/>"
 #define UNSWAPPED(method) "<DEAL swap=\"false\" method=\"" method "\"/>"
 
-const NamedCase kCases[] = {
+const DealCase kNamedCases[] = {
     {"Yukon", EUCHRE "<LAYOUT><TABLEAU count=\"3\"><START count=\"6\"/></TABLEAU></LAYOUT>" UNSWAPPED("yukon"), kUnshuffled, "t0: QC 9D QD 9H QH KH TS KS\nt1: #AC TC KC TD KD TH AS JS\nt2: #9C JC AD JD AH JH 9S QS\n"},
     {"Nestor", EUCHRE "<LAYOUT><TABLEAU count=\"6\"><START count=\"2\"/></TABLEAU></LAYOUT>" UNSWAPPED("nestor"), kUnshuffled, "t0: AC 9D\nt1: 9C TD\nt2: TC JD\nt3: JC QD\nt4: QC KD\nt5: KC AH\n"},
     {"Alliance", EUCHRE "<LAYOUT><TABLEAU count=\"2\"><START count=\"6\"/></TABLEAU><RESERVE><START count=\"1\"/></RESERVE></LAYOUT>" UNSWAPPED("alliance"), kUnshuffled, "t0: #AC TC QC AD TD QD\nt1: #9C JC KC 9D JD KD\nr0: AH\n"},
@@ -130,12 +76,7 @@ const NamedCase kCases[] = {
     {"ThirteenPacks", EUCHRE "<LAYOUT><STOCK/><WASTE><PILE symbol=\"ace\"/></WASTE><TABLEAU count=\"2\"/></LAYOUT>" UNSWAPPED("thirteenpacks"), kUnshuffled, "s0: #9C #TC #QC #AD #TD #KD #9H #TH #QH #AS #TS #KS\nw0:\nt0: AC KC JD AH KH JS\nt1: JC 9D QD JH 9S QS\n"},
 };
 
-std::string CaseName(const testing::TestParamInfo<NamedCase> &param)
-{
-    return param.param.name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Methods, kreNamedDealTest, testing::ValuesIn(kCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(NamedMethods, kreDealTest, testing::ValuesIn(kNamedCases), CaseName<DealCase>);
 
 // Bases, symbols and empty suits that the methods set, foundation by foundation.
 struct BasesCase {
