@@ -169,11 +169,15 @@ TEST_F(PileTest, SqueezedFanIsLaidOutWithTheFacesThePileGivesTheCards)
     pile.SetPosition(0.0, 0.0, 0, 0);
     pile.dy = 0.2;
     pile.range = 1.0;
+    pile.shield = 1;
     pile.faceMode = kreFaceMode::kUp;
     Deal(pile, 10, true);
     ASSERT_EQ(Faces(pile), "uuuuuuuuuu");
-    for (int i = 1; i < 10; ++i)
-        EXPECT_NEAR(pile.At(i)->y - pile.At(i - 1)->y, 0.1, 1e-12) << i;
+    // Ten face-up cards, one shielded: 0.2 for it, the other nine share the 0.8 left (laid out
+    // as face-down cards, all ten steps would be 0.1).
+    EXPECT_NEAR(pile.At(1)->y - pile.At(0)->y, 0.2, 1e-12);
+    for (int i = 2; i < 10; ++i)
+        EXPECT_NEAR(pile.At(i)->y - pile.At(i - 1)->y, 0.8 / 9, 1e-12) << i;
 }
 
 TEST_F(PileTest, RedealCounters)
