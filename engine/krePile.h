@@ -18,9 +18,6 @@
 // the settings the game started with, so a game number always deals the same table and a
 // rebuild replays the history on the same rules.
 struct krePileSettings {
-    // Card and space hints are cut to fit the rules text's buffers.
-    static constexpr int kHintSize = 256;
-
     bool inert = true;            // takes part in no move
     std::int32_t quickAction = 0; // kreAction run when the pile is clicked
     bool takeAllowed = false;
@@ -54,8 +51,6 @@ struct krePileSettings {
     std::int32_t emptySuit = 0;    // kreSuitFilter a card needs to go on the empty pile
     std::int32_t redealLimit = 0;  // -1 unlimited, 0 none, n > 0 n redeals
     std::int32_t redealsUsed = 0;
-    char cardHint[kHintSize] = {}; // rules text while the pile holds cards; empty: none
-    char spaceHint[kHintSize] = {}; // rules text while it is empty
     krePileFilter sourceFilter;
     krePileFilter targetFilter;
     krePileFilter fillFilter;
@@ -63,6 +58,9 @@ struct krePileSettings {
 
 class krePile : public kreGroup, public krePileSettings {
 public:
+    // Card and space hints are cut to fit the rules text's buffers.
+    static constexpr int kHintSize = 256;
+
     // The capacity of every pile kind that does not say otherwise.
     static constexpr int kDefaultCapacity = 216;
 
@@ -114,6 +112,9 @@ public:
     // in a face mode; the modes that do not turn cards (0 and unknown codes) give up.
     static bool IsFaceUpAt(int mode, int position, int count);
 
+    // The hints are the definition's alone (no rule changes them), so a new deal leaves them.
+    char cardHint[kHintSize] = {}; // rules text while the pile holds cards; empty: none
+    char spaceHint[kHintSize] = {}; // rules text while it is empty
     bool relayout = false; // needs repainting after a layout change
     bool squeezed = false;
 
