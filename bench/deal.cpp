@@ -3,7 +3,7 @@
 // undo path.
 
 #include "kreDefinitionFile.h"
-#include "kreSolitaireGame.h"
+#include "game/kreSolitaireGame.h"
 
 #include "clXMLDocument.h"
 

@@ -6,7 +6,7 @@
 
 #include "kreCodes.h"
 #include "kreDefinitionFile.h"
-#include "kreSolitaireGame.h"
+#include "game/kreSolitaireGame.h"
 
 #include "clXMLDocument.h"
 

@@ -3,7 +3,7 @@
 // that runs after every move.
 
 #include "kreDefinitionFile.h"
-#include "kreSolitaireGame.h"
+#include "game/kreSolitaireGame.h"
 
 #include "clXMLDocument.h"
 

@@ -4,7 +4,7 @@
 // time of one frame.
 
 #include "kreCodes.h"
-#include "kreSolitaireGame.h"
+#include "game/kreSolitaireGame.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Shuffles per second of a one-, two- and four-deck game, and numbered FreeCell deals per
 // second. Every undo that rebuilds the table shuffles again, so this is on the undo path.
 
-#include "kreShuffle.h"
+#include "deal/kreShuffle.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,11 +4,11 @@
 // card go to every foundation, the most moves the playing methods can ever be offered.
 
 #include "clXMLDocument.h"
-#include "kreDealer.h"
+#include "deal/kreDealer.h"
 #include "kreDefinitionFile.h"
-#include "kreHeadless.h"
-#include "kreShuffle.h"
-#include "kreSolitaireGame.h"
+#include "game/kreHeadless.h"
+#include "deal/kreShuffle.h"
+#include "game/kreSolitaireGame.h"
 
 #include <cstddef>
 #include <cstdint>

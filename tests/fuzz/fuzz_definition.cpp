@@ -6,7 +6,7 @@
 
 #include "clXMLDocument.h"
 #include "kreDefinitionFile.h"
-#include "kreSolitaireGame.h"
+#include "game/kreSolitaireGame.h"
 
 #include <cstddef>
 #include <cstdint>

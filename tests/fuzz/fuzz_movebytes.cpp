@@ -3,8 +3,8 @@
 // unbounded recursion is a finding; a refused record is not. What is read must write out and
 // read back to the same records.
 
-#include "kreMoveBytes.h"
-#include "kreMoveList.h"
+#include "history/kreMoveBytes.h"
+#include "history/kreMoveList.h"
 
 #include <cstddef>
 #include <cstdint>

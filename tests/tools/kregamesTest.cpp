@@ -7,8 +7,8 @@
 #include "kreGameInfo.h"
 #include "kreGameNames.h"
 #include "kreKeywords.h"
-#include "kreSolitaireGame.h"
-#include "kreTable.h"
+#include "game/kreSolitaireGame.h"
+#include "table/kreTable.h"
 
 #include <gtest/gtest.h>
 

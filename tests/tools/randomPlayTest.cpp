@@ -13,13 +13,13 @@
 
 #include "kreCatalogue.h"
 #include "kreCodes.h"
-#include "kreLegalCommands.h"
-#include "kreMove.h"
-#include "kreMoveBytes.h"
-#include "kreMoveList.h"
-#include "krePile.h"
-#include "kreSolitaireGame.h"
-#include "kreTableText.h"
+#include "play/kreLegalCommands.h"
+#include "table/kreMove.h"
+#include "history/kreMoveBytes.h"
+#include "history/kreMoveList.h"
+#include "table/krePile.h"
+#include "game/kreSolitaireGame.h"
+#include "table/kreTableText.h"
 
 #include "clXMLDocument.h"
 

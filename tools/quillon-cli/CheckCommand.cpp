@@ -4,7 +4,7 @@
 #include "kreCodes.h"
 #include "kreDefinitionChecker.h"
 #include "kreDefinitionFile.h"
-#include "kreGameChecker.h"
+#include "game/kreGameChecker.h"
 
 #include <string>
 #include <vector>

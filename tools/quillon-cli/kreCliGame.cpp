@@ -1,8 +1,8 @@
 #include "kreCliGame.h"
 
-#include "kreGestures.h"
+#include "play/kreGestures.h"
 #include "kreKeywords.h"
-#include "kreTableText.h"
+#include "table/kreTableText.h"
 
 #include "clXMLDocument.h"
 

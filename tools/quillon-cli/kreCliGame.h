@@ -6,8 +6,8 @@
 
 #include "kreCatalogue.h"
 #include "kreCliOptions.h"
-#include "kreHeadless.h"
-#include "kreSolitaireGame.h"
+#include "game/kreHeadless.h"
+#include "game/kreSolitaireGame.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -5,7 +5,7 @@
 #include "kreCliCommands.h"
 #include "kreCliGame.h"
 #include "kreCliOptions.h"
-#include "kreLegalCommands.h"
+#include "play/kreLegalCommands.h"
 
 #include <cstdio>
 #include <fstream>

@@ -1,13 +1,13 @@
 #include "kreSolver.h"
 
 #include "kreCodes.h"
-#include "kreGestures.h"
-#include "kreMove.h"
-#include "kreMoveBytes.h"
-#include "kreMoveList.h"
-#include "kreSolitaireGame.h"
+#include "play/kreGestures.h"
+#include "table/kreMove.h"
+#include "history/kreMoveBytes.h"
+#include "history/kreMoveList.h"
+#include "game/kreSolitaireGame.h"
 #include "kreSolverScore.h"
-#include "kreTable.h"
+#include "table/kreTable.h"
 
 #include <algorithm>
 #include <queue>

@@ -11,7 +11,7 @@
 // The play found is a list of commands that, carried out one after another on a fresh deal with
 // the same automatic play setting, wins it; the caller replays it to make sure.
 
-#include "kreLegalCommands.h"
+#include "play/kreLegalCommands.h"
 #include "kreSolverScore.h"
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "kreSolverScore.h"
 
 #include "kreCodes.h"
-#include "krePile.h"
-#include "kreTable.h"
+#include "table/krePile.h"
+#include "table/kreTable.h"
 
 #include <algorithm>
 #include <vector>
