@@ -4,7 +4,7 @@
 // definition and the deal left them (kind, build and move rules, base, empty suit, terminus,
 // quick action, redeals), or is the definition's own HINT text when it gives one.
 //
-// The phrases are fixed texts that players, the help pages and the tests rely on, so they are
+// The phrases are fixed texts that players and the tests rely on, so they are
 // kept word for word, odd spellings and all ("Dueces", "by alternate color"), rather than
 // tidied. Nothing here changes the pile.
 
@@ -14,9 +14,10 @@ class krePile;
 
 namespace krePileDescription {
 
-// The longest line the status bar's message part is relied on to show whole; the shipped games'
-// lines are checked against it. A narrower window cuts a line at its end, which is why the
-// building rule comes first and the moving rule after it.
+// The longest line the status bar's message part is relied on to show whole: 127 characters,
+// the most a status-bar part has traditionally held, and about what the part shows in a window
+// a little over 1000 pixels wide. The shipped games' lines, held and empty, are checked against
+// it; a definition's own hint may run longer and is cut by the bar.
 constexpr int kLongestStatusText = 127;
 
 // The whole status line: the hint for the pile's state when the definition gives one,
