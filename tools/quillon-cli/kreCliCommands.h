@@ -5,3 +5,4 @@
 int kreCliGames(int argc, char **argv, int first);
 int kreCliShow(int argc, char **argv, int first);
 int kreCliPlay(int argc, char **argv, int first);
+int kreCliRules(int argc, char **argv, int first);

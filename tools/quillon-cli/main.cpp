@@ -3,6 +3,7 @@
 //   quillon-cli games [--defs FILE]
 //   quillon-cli show GAME NUMBER [--defs FILE]
 //   quillon-cli play GAME NUMBER [--defs FILE] [--autoplay] [--list] [SCRIPT]
+//   quillon-cli rules GAME [NUMBER] [--defs FILE]
 //   quillon-cli check FILE
 #include "CheckCommand.h"
 #include "kreCliCommands.h"
@@ -28,6 +29,7 @@ constexpr Command kCommands[] = {
     {"games", kreCliGames},
     {"show", kreCliShow},
     {"play", kreCliPlay},
+    {"rules", kreCliRules},
     {"check", Check},
 };
 
@@ -35,6 +37,7 @@ constexpr const char *kUsage =
     "usage: quillon-cli games [--defs FILE]\n"
     "       quillon-cli show GAME NUMBER [--defs FILE]\n"
     "       quillon-cli play GAME NUMBER [--defs FILE] [--autoplay] [--list] [SCRIPT]\n"
+    "       quillon-cli rules GAME [NUMBER] [--defs FILE]\n"
     "       quillon-cli check FILE\n"
     "\n"
     "games  one line per game: code, name, file name, decks, separated by tabs\n"
@@ -43,6 +46,8 @@ constexpr const char *kUsage =
     "       and prints the table; --list then prints every legal command, one a line\n"
     "       (clicks and double-clicks on top cards and empty places);\n"
     "       automatic play to the foundations is off unless --autoplay is given\n"
+    "rules  deals game NUMBER (1 when not given) of GAME and prints each pile's rules in\n"
+    "       words, one line a pile in layout order: \"<kind><index>: <rules>\"\n"
     "check  reads a definitions file and reports on every game in it\n"
     "\n"
     "GAME is a game's name (in any case) or its file name. --defs reads the games from FILE\n"
