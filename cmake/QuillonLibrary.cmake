@@ -37,7 +37,8 @@ function(quillon_add_test_folder folder)
     set(target test_${folder})
     add_executable(${target} ${sources})
     target_compile_options(${target} PRIVATE ${QUILLON_WARNINGS})
-    target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+    # The folder's own support headers, and those every test program shares ("CaseNames.h").
+    target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/${folder} ${CMAKE_CURRENT_SOURCE_DIR})
     target_compile_definitions(${target} PRIVATE
         QUILLON_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
         QUILLON_BUILD_DIR="${CMAKE_BINARY_DIR}")

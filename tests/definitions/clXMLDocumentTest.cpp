@@ -1,6 +1,8 @@
 // The cursor, the attribute getters and the editing operations of clXMLDocument.
 #include "clXMLDocument.h"
 
+#include "CaseNames.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -16,6 +18,13 @@ void LoadString(clXMLDocument &document, const std::string &text)
 }
 
 // ---- attribute getters ----------------------------------------------------------------------
+
+// A case of the getters is named by its literal: " -12" is named space_minus_12.
+template <typename Case>
+std::string LiteralName(const ::testing::TestParamInfo<Case> &info)
+{
+    return casename::Text(info.param.value);
+}
 
 struct IntegerCase {
     const char *value;
@@ -46,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(Values, XMLIntegerTest,
         IntegerCase{"12abc", 12, 12}, IntegerCase{"abc", 0, 0}, IntegerCase{"", 0, 0},
         IntegerCase{"0x00A000", 0xA000, 0}, IntegerCase{"2147483647", INT_MAX, INT_MAX},
         IntegerCase{"99999999999999999999", INT_MAX, INT_MAX}, IntegerCase{"-2147483648", INT_MIN, INT_MIN},
-        IntegerCase{"-99999999999", INT_MIN, INT_MIN}, IntegerCase{"0xFFFFFFFF", INT_MAX, 0}));
+        IntegerCase{"-99999999999", INT_MIN, INT_MIN}, IntegerCase{"0xFFFFFFFF", INT_MAX, 0}),
+    LiteralName<IntegerCase>);
 
 struct BooleanCase {
     const char *value;
@@ -71,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(Values, XMLBooleanTest,
         BooleanCase{"N", false}, BooleanCase{"0", false}, BooleanCase{"000", false},
         BooleanCase{"true", true},
         BooleanCase{"yes", true}, BooleanCase{"1", true}, BooleanCase{"off", true}, BooleanCase{"", true},
-        BooleanCase{"-0", true}));
+        BooleanCase{"-0", true}),
+    LiteralName<BooleanCase>);
 
 struct RealCase {
     const char *value;
@@ -95,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(Values, XMLRealTest,
     ::testing::Values(RealCase{"1.5", 1.5}, RealCase{"-2.5e1", -25.0}, RealCase{" +.25", 0.25},
         RealCase{"3", 3.0}, RealCase{"0.5px", 0.5}, RealCase{"1e", 1.0}, RealCase{"abc", 0.0},
         RealCase{"0x10", 0.0}, RealCase{"", 0.0}, RealCase{"inf", 0.0}, RealCase{"1e-400", 0.0},
-        RealCase{"-1e400", -HUGE_VAL}));
+        RealCase{"-1e400", -HUGE_VAL}),
+    LiteralName<RealCase>);
 
 TEST(XMLGetterTest, MissingOrValuelessAttributeLeavesTheDefault)
 {

@@ -3,6 +3,8 @@
 #include "clXMLDocument.h"
 #include "kreGameNames.h"
 
+#include "CaseNames.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -126,6 +128,11 @@ struct IconCase {
 
 class IconTest : public ::testing::TestWithParam<IconCase> {};
 
+std::string IconName(const ::testing::TestParamInfo<IconCase> &info)
+{
+    return casename::Text(info.param.value);
+}
+
 TEST_P(IconTest, ValueGivesIconAndCategory)
 {
     const IconCase &c = GetParam();
@@ -147,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(Icons, IconTest,
                                            IconCase{"99999999999999", 2147483647, ""},
                                            IconCase{"Spiders", 15, ""},
                                            IconCase{"-3", 15, ""},
-                                           IconCase{"", 15, ""}));
+                                           IconCase{"", 15, ""}),
+                         IconName);
 
 TEST(IconNameTest, NamesFollowTheIndex)
 {

@@ -1,9 +1,12 @@
 #include "kreCodes.h"
 #include "kreKeywords.h"
 
+#include "CaseNames.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -18,6 +21,17 @@ struct KeywordCase {
 };
 
 class KeywordCodeTest : public testing::TestWithParam<KeywordCase> {};
+
+// A case by its table's word and the keyword: "deal_yukon".
+std::string KeywordName(const testing::TestParamInfo<KeywordCase> &info)
+{
+    static constexpr const char *kTables[] = {
+        "background", "cards",    "shuffle", "deal",     "goal",      "scoring",  "position", "rotated", "spread",
+        "rank",       "suit",     "pileface", "symbol",  "start",     "startface", "build",   "sequence", "pattern",
+        "shortcut",   "action",   "autoplay", "force",   "update",    "find",     "legality", "kludge"};
+    static_assert(std::size(kTables) == kKeywordTableCount);
+    return std::string(kTables[static_cast<int>(info.param.table)]) + "_" + casename::Spell(info.param.keyword);
+}
 
 TEST_P(KeywordCodeTest, KeywordGivesItsFixedCodeInAnyCase)
 {
@@ -60,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeywordCase{Table::Force, "qc", 34}, KeywordCase{Table::Force, "undercovereasy", 41},
         KeywordCase{Table::Update, "freecell", 1}, KeywordCase{Table::Update, "twocastles", 31},
         KeywordCase{Table::Find, "stepping", 4}, KeywordCase{Table::Legality, "foundationsets", 1},
-        KeywordCase{Table::Legality, "zodiac", 46}, KeywordCase{Table::Kludge, "amazons", 7}));
+        KeywordCase{Table::Legality, "zodiac", 46}, KeywordCase{Table::Kludge, "amazons", 7}),
+    KeywordName);
 
 TEST(KeywordsTest, EveryTableIsConsistentBothWays)
 {

@@ -1,5 +1,7 @@
 #include "clRegistryKey.h"
 
+#include "CaseNames.h"
+
 #include <QSettings>
 #include <QString>
 
@@ -296,6 +298,14 @@ struct BadName {
 
 class RegistryBadNameTest : public RegistryKeyTest, public ::testing::WithParamInterface<BadName> {};
 
+// A bad key path by its path; a bad value name, under a sound key, by the value's name.
+std::string BadNameName(const ::testing::TestParamInfo<BadName> &info)
+{
+    if (info.param.value == nullptr)
+        return "path_" + casename::Text(info.param.path);
+    return "value_" + casename::Text(info.param.value);
+}
+
 TEST_P(RegistryBadNameTest, IsRefused)
 {
     clRegistryKey key;
@@ -313,6 +323,7 @@ INSTANTIATE_TEST_SUITE_P(Names, RegistryBadNameTest,
                          ::testing::Values(BadName{"", nullptr}, BadName{"\\\\", nullptr},
                                            BadName{"software\\a/b", nullptr}, BadName{kPlayerKey, ""},
                                            BadName{kPlayerKey, "a/b"}, BadName{kPlayerKey, "a\\b"},
-                                           BadName{kPlayerKey, "(key)"}));
+                                           BadName{kPlayerKey, "(key)"}),
+                         BadNameName);
 
 } // namespace

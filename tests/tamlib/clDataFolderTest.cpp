@@ -1,5 +1,6 @@
 #include "clDataFolder.h"
 
+#include "CaseNames.h"
 #include "FileTestSupport.h"
 #include "clDataFile.h"
 
@@ -17,6 +18,11 @@ struct FolderName {
 
 class FolderNameTest : public ::testing::TestWithParam<FolderName> {};
 
+std::string FolderNameName(const ::testing::TestParamInfo<FolderName> &info)
+{
+    return casename::Text(info.param.name);
+}
+
 TEST_P(FolderNameTest, IsCheckedBeforeItBecomesAPath)
 {
     EXPECT_EQ(IsValidFolderName(GetParam().name), GetParam().valid) << "\"" << GetParam().name << "\"";
@@ -29,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(Names, FolderNameTest,
                                            FolderName{"a..b", false}, FolderName{"../Bob", false},
                                            FolderName{"a/b", false}, FolderName{"a\\b", false},
                                            FolderName{"/etc", false}, FolderName{"tab\there", false},
-                                           FolderName{"bell\x7F", false}, FolderName{"line\n", false}));
+                                           FolderName{"bell\x7F", false}, FolderName{"line\n", false}),
+                         FolderNameName);
 
 TEST(FolderNameLengthTest, SixtyThreeBytesAtMost)
 {
@@ -76,6 +83,12 @@ struct Resolution {
 
 class ResolveTest : public DataFolderTest, public ::testing::WithParamInterface<Resolution> {};
 
+// A case by its name and folder: "a.log" in "Ann" is named a_dot_log_in_Ann.
+std::string ResolutionName(const ::testing::TestParamInfo<Resolution> &info)
+{
+    return casename::Text(info.param.name) + "_in_" + casename::Text(info.param.folder);
+}
+
 TEST_P(ResolveTest, PlacesBareNamesInTheFolder)
 {
     std::string path = "untouched";
@@ -97,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(Names, ResolveTest,
                                            Resolution{"a.log", "..", nullptr},
                                            Resolution{"a.log", "../Bob", nullptr},
                                            Resolution{"..", "Ann", nullptr},
-                                           Resolution{"a.log", "Ann\x01", nullptr}));
+                                           Resolution{"a.log", "Ann\x01", nullptr}),
+                         ResolutionName);
 
 TEST_F(DataFolderTest, APathIsTakenAsItIs)
 {

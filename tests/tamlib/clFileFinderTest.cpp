@@ -1,5 +1,6 @@
 #include "clFileFinder.h"
 
+#include "CaseNames.h"
 #include "FileTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,12 @@ struct Wildcard {
 
 class WildcardTest : public ::testing::TestWithParam<Wildcard> {};
 
+// A case by its pattern and name: "*.cards" on "vorta.cards" is named star_dot_cards_on_vorta_dot_cards.
+std::string WildcardName(const ::testing::TestParamInfo<Wildcard> &info)
+{
+    return casename::Text(info.param.pattern) + "_on_" + casename::Text(info.param.name);
+}
+
 TEST_P(WildcardTest, Matches)
 {
     EXPECT_EQ(clFileFinder::Matches(GetParam().pattern, GetParam().name), GetParam().matches)
@@ -32,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Wildcard{"a?c", "ac", false}, Wildcard{"*a*b*", "xxaxxbxx", true},
                       Wildcard{"*a*b", "xxaxxbxxc", false}, Wildcard{"*", "anything", true},
                       Wildcard{"*.*", "README", true}, Wildcard{"exact.log", "EXACT.LOG", true},
-                      Wildcard{"exact.log", "exact.log2", false}));
+                      Wildcard{"exact.log", "exact.log2", false}),
+    WildcardName);
 
 class FileFinderTest : public TempFolderTest {
 protected:

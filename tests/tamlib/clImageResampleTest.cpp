@@ -1,11 +1,13 @@
 #include "clImage.h"
 #include "clResampler.h"
 
+#include "CaseNames.h"
 #include "ImageTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -24,6 +26,16 @@ clImage Checkerboard(int width, int height, int cell)
         for (int x = 0; x < width; ++x)
             image.SetPixel(x, y, (x / cell + y / cell) % 2 == 0 ? kWhite : kBlack);
     return image;
+}
+
+// A filter by its name; a number that names no filter as it is.
+std::string FilterName(int filter)
+{
+    static constexpr const char *kFilters[] = {"Box", "Triangle", "Bell", "BSpline", "Hermite", "Lanczos3", "Mitchell"};
+    static_assert(std::size(kFilters) == clImage::kFilterMitchell);
+    if (filter >= clImage::kFilterBox && filter <= clImage::kFilterMitchell)
+        return kFilters[filter - clImage::kFilterBox];
+    return "filter_" + casename::Number(filter);
 }
 
 class ResampleFilterTest : public ::testing::TestWithParam<int> {};
@@ -50,7 +62,8 @@ TEST_P(ResampleFilterTest, ReadsPastTheEdgesOfAOnePixelSourceSafely)
     EXPECT_EQ(image.GetPixel(8, 1), (clPixel{1, 2, 3, 4}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Filters, ResampleFilterTest, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 0, 99));
+INSTANTIATE_TEST_SUITE_P(Filters, ResampleFilterTest, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 0, 99),
+                         [](const ::testing::TestParamInfo<int> &param) { return FilterName(param.param); });
 
 TEST(ResampleTest, LanczosCardShrinkKeepsOpaquePixelsOpaqueAndClampsOvershoot)
 {
@@ -122,6 +135,11 @@ struct KernelCase {
 
 class KernelTest : public ::testing::TestWithParam<KernelCase> {};
 
+std::string KernelName(const ::testing::TestParamInfo<KernelCase> &info)
+{
+    return FilterName(info.param.filter) + "_at_" + casename::Real(info.param.x);
+}
+
 TEST_P(KernelTest, HasTheKnownValue)
 {
     EXPECT_NEAR(clResampler::Kernel(GetParam().filter, GetParam().x), GetParam().expected, 1e-9);
@@ -133,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(Values, KernelTest,
                                            KernelCase{4, 1.0, 1.0 / 6.0}, KernelCase{5, 0.5, 0.5},
                                            KernelCase{7, 0.0, 8.0 / 9.0}, KernelCase{7, 1.0, 1.0 / 18.0},
                                            KernelCase{6, 0.0, 1.0}, KernelCase{6, 2.0, 0.0},
-                                           KernelCase{6, 0.5, 0.6079271018540267}, KernelCase{42, 3.5, 0.0}));
+                                           KernelCase{6, 0.5, 0.6079271018540267}, KernelCase{42, 3.5, 0.0}),
+                         KernelName);
 
 TEST(ResampleTest, FilterSupportsWidenWithTheKernel)
 {

@@ -1,5 +1,6 @@
 #include "clImage.h"
 
+#include "CaseNames.h"
 #include "ImageTestSupport.h"
 #include "clError.h"
 
@@ -46,7 +47,10 @@ TEST_P(ImageBadSizeTest, IsRefused)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ImageBadSizeTest,
                          ::testing::Values(std::pair{0, 5}, std::pair{5, 0}, std::pair{-1, 5},
-                                           std::pair{65536, 65536}));
+                                           std::pair{65536, 65536}),
+                         [](const ::testing::TestParamInfo<std::pair<int, int>> &param) {
+                             return casename::Number(param.param.first) + "_by_" + casename::Number(param.param.second);
+                         });
 
 TEST(ImageTest, ViewSharesItsParentsPixels)
 {

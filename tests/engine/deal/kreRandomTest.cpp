@@ -1,8 +1,11 @@
 #include "deal/kreRandom.h"
 
+#include "CaseNames.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace {
@@ -62,6 +65,13 @@ struct RoundedCase {
 
 class kreRandomRoundedStepTest : public ::testing::TestWithParam<RoundedCase> {};
 
+std::string RoundedName(const ::testing::TestParamInfo<RoundedCase> &info)
+{
+    const RoundedCase &c = info.param;
+    return "x_" + casename::Number(c.x) + "_after_" + casename::Number(c.previousQuotient) +
+           (c.roundsUp ? "_up" : "_down");
+}
+
 TEST_P(kreRandomRoundedStepTest, MatchesTheRoundedQuotient)
 {
     const RoundedCase c = GetParam();
@@ -76,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, kreRandomRoundedStepTest,
                                            RoundedCase{22244 + 44488 * 7, 4, false},
                                            RoundedCase{22244 + 44488 * 7, 5, true}, RoundedCase{22245, 0, true},
                                            RoundedCase{44487, 2, true}, RoundedCase{182605794, 1, true},
-                                           RoundedCase{2147483646, 0, false}, RoundedCase{2147439159, 0, false}));
+                                           RoundedCase{2147483646, 0, false}, RoundedCase{2147439159, 0, false}),
+                         RoundedName);
 
 TEST(kreRandomTest, SeedTakesTheMagnitude)
 {
@@ -145,6 +156,11 @@ struct RangeCase {
 
 class kreRandomRangeTest : public ::testing::TestWithParam<RangeCase> {};
 
+std::string RangeName(const ::testing::TestParamInfo<RangeCase> &info)
+{
+    return "from_" + casename::Number(info.param.low) + "_to_" + casename::Number(info.param.high);
+}
+
 TEST_P(kreRandomRangeTest, NextIntegerMapsTheStateIntoTheRange)
 {
     const RangeCase c = GetParam();
@@ -165,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, kreRandomRangeTest,
                          ::testing::Values(RangeCase{0, 0, 0}, RangeCase{0, 2147483647, 0}, RangeCase{0, 52, 52},
                                            RangeCase{1, 0, 2147483646}, RangeCase{5, 10, 5},
                                            RangeCase{-5, 0, 2147483652}, RangeCase{3, 3, -1},
-                                           RangeCase{10, 5, -1}));
+                                           RangeCase{10, 5, -1}),
+                         RangeName);
 
 TEST(kreRandomTest, ANumberDealsAloneWhateverWasDrawnBefore)
 {

@@ -1,5 +1,7 @@
 #include "deal/kreShuffle.h"
 
+#include "CaseNames.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -75,6 +77,11 @@ struct FreeCellCase {
 
 class kreFreeCellDealTest : public ::testing::TestWithParam<FreeCellCase> {};
 
+std::string FreeCellName(const ::testing::TestParamInfo<FreeCellCase> &info)
+{
+    return "game_" + casename::Number(info.param.game);
+}
+
 TEST_P(kreFreeCellDealTest, DealsThePublishedLayout)
 {
     std::vector<int> codes(52, -1);
@@ -91,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FreeCellCase{617,
                                    {"7D TD TH KD 4C 4S JD", "AD 7S QC 5H QS TS KS", "5C QD 3H 9S 9C 2H KC",
                                     "3S AC 9D 3C 9H 5D 4H", "5S 6D 6S 8S 7C JC", "8C 8H 8D 7H 6H 6C",
-                                    "2D AS 3D 4D 2C JH", "AH KH TC JS 2S QH"}}));
+                                    "2D AS 3D 4D 2C JH", "AH KH TC JS 2S QH"}}),
+    FreeCellName);
 
 TEST(kreShuffleTest, FreeCellNumbersEndAtTenMillion)
 {
@@ -185,6 +193,11 @@ struct PinnedCase {
 
 class kreShufflePinnedTest : public ::testing::TestWithParam<PinnedCase> {};
 
+std::string PinnedName(const ::testing::TestParamInfo<PinnedCase> &info)
+{
+    return "game_" + casename::Number(info.param.game) + "_cards_" + casename::Number(info.param.count);
+}
+
 TEST_P(kreShufflePinnedTest, DealsTheSameOrderAsEver)
 {
     const PinnedCase c = GetParam();
@@ -201,7 +214,8 @@ INSTANTIATE_TEST_SUITE_P(Deals, kreShufflePinnedTest,
                          ::testing::Values(PinnedCase{1, 52, 1545296805u}, PinnedCase{617, 52, 4005673109u}, PinnedCase{22244, 52, 125450763u},
                                            PinnedCase{10000001, 52, 2660927983u}, PinnedCase{2147483646, 52, 3084229987u},
                                            PinnedCase{1, 39, 4284111200u}, PinnedCase{1, 104, 2524117141u},
-                                           PinnedCase{123456789, 208, 2317174657u}));
+                                           PinnedCase{123456789, 208, 2317174657u}),
+                         PinnedName);
 
 TEST(kreShuffleTest, GameOneDealsTheSameOneDeckOrderAsEver)
 {

@@ -1,7 +1,11 @@
 #include "table/kreCard.h"
 #include "table/kreDeck.h"
 
+#include "CaseNames.h"
+
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -21,6 +25,18 @@ struct CodeCase {
 
 class CardCodeTest : public testing::TestWithParam<CodeCase> {};
 
+// A card by the name its rank and suit give it ("AceOfClubs"); a code that is no card by its number.
+std::string CodeName(const testing::TestParamInfo<CodeCase> &info)
+{
+    static constexpr const char *kRanks[] = {"Ace", "Two", "Three", "Four", "Five", "Six", "Seven",
+                                             "Eight", "Nine", "Ten", "Jack", "Queen", "King"};
+    static constexpr const char *kSuits[] = {"Clubs", "Diamonds", "Hearts", "Spades"};
+    const CodeCase &c = info.param;
+    if (c.rank < 1 || c.rank > 13 || c.suit < kreSuit::kClubs || c.suit > kreSuit::kSpades)
+        return "code_" + casename::Number(c.code);
+    return std::string(kRanks[c.rank - 1]) + "Of" + kSuits[c.suit - kreSuit::kClubs];
+}
+
 TEST_P(CardCodeTest, RankSuitAndColourFollowFromTheCode)
 {
     const CodeCase &c = GetParam();
@@ -37,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(Codes, CardCodeTest,
                                          CodeCase{38, 13, kreSuit::kHearts, kreColour::kRed},
                                          CodeCase{51, 13, kreSuit::kSpades, kreColour::kBlack},
                                          CodeCase{52, 0, 0, 0}, CodeCase{53, 0, 0, 0}, CodeCase{54, 0, 0, 0},
-                                         CodeCase{-1, 0, 0, 0}));
+                                         CodeCase{-1, 0, 0, 0}),
+                         CodeName);
 
 TEST(CardTest, NamedRanksAreFalseForJokers)
 {

@@ -2,7 +2,11 @@
 #include "table/kreMove.h"
 #include "table/krePileFilter.h"
 
+#include "CaseNames.h"
+
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -99,6 +103,13 @@ struct FilterCase {
 
 class PileFilterTest : public testing::TestWithParam<FilterCase> {};
 
+std::string FilterName(const testing::TestParamInfo<FilterCase> &info)
+{
+    const FilterCase &c = info.param;
+    return std::string(c.rule.allowed ? "allowed" : "refused") + "_low_" + casename::Number(c.rule.low) + "_high_" +
+           casename::Number(c.rule.high) + "_pile_" + casename::Number(c.index);
+}
+
 TEST_P(PileFilterTest, RuleDecidesByIndex)
 {
     krePileFilter filter = krePileFilter::All(true);
@@ -112,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(Rules, PileFilterTest,
                                          FilterCase{{true, 3, 1}, 4, false}, FilterCase{{false, 3, 1}, 0, true},
                                          FilterCase{{true, -1, 2}, 2, true}, FilterCase{{true, -1, 2}, 3, false},
                                          FilterCase{{false, -1, 0}, 0, false}, FilterCase{{false, -1, 0}, 1, true},
-                                         FilterCase{{true, -7, 0}, 0, false}));
+                                         FilterCase{{true, -7, 0}, 0, false}),
+                         FilterName);
 
 TEST(PileFilterTest, SymbolsAndNoLocationNeverPass)
 {

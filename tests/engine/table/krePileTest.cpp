@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 namespace {
@@ -77,6 +78,16 @@ struct FaceCase {
 
 class FaceModeTest : public PileTest, public testing::WithParamInterface<FaceCase> {};
 
+std::string FaceModeName(const testing::TestParamInfo<FaceCase> &info)
+{
+    static constexpr const char *kModes[] = {
+        "Unchanged", "Up",  "Down", "Top",   "Even", "Odd",    "One",    "Two",    "Three", "Four",
+        "Five",      "Six", "Seven", "Eight", "Nine", "Ten",    "Eleven", "Twelve", "TopDown"};
+    static_assert(std::size(kModes) == kreFaceMode::kTopDown + 1);
+    const int mode = info.param.mode;
+    return mode >= 0 && mode <= kreFaceMode::kTopDown ? kModes[mode] : "mode_" + std::to_string(mode);
+}
+
 TEST_P(FaceModeTest, TurnsEveryCardByItsPosition)
 {
     kreReserve pile;
@@ -90,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, FaceModeTest,
                                          FaceCase{kreFaceMode::kDown, "ddddd"}, FaceCase{kreFaceMode::kTop, "ddddu"},
                                          FaceCase{kreFaceMode::kEven, "ududu"}, FaceCase{kreFaceMode::kOdd, "dudud"},
                                          FaceCase{kreFaceMode::kTwo, "dduuu"}, FaceCase{kreFaceMode::kTwelve, "ddddd"},
-                                         FaceCase{kreFaceMode::kTopDown, "uuuud"}));
+                                         FaceCase{kreFaceMode::kTopDown, "uuuud"}),
+                         FaceModeName);
 
 TEST_F(PileTest, TopAndTopDownModesSetTheTopLock)
 {
