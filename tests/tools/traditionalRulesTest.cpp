@@ -1,0 +1,50 @@
+// Shipped games against their traditional rules: from a pinned deal and a few commands, a move
+// the tradition allows is offered and one it forbids is not, as the player's list shows them.
+#include "cliRun.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct TraditionCase {
+    const char *name;
+    const char *game;
+    int number;
+    std::string script;  // commands, one a line
+    const char *command; // the command in question
+    bool offered;        // whether the list must hold it
+};
+
+std::string Repeat(const std::string &line, int times)
+{
+    std::string lines;
+    for (int i = 0; i < times; ++i)
+        lines += line;
+    return lines;
+}
+
+class TraditionalRules : public ::testing::TestWithParam<TraditionCase> {};
+
+TEST_P(TraditionalRules, OffersWhatTheTraditionAllows)
+{
+    const TraditionCase &c = GetParam();
+    const std::string command = "printf " + cliRun::Quote(c.script) + " | " QUILLON_BUILD_DIR "/bin/quillon-cli play " +
+                                cliRun::Quote(c.game) + " " + std::to_string(c.number) + " --list 2>&1";
+    const cliRun::Outcome result = cliRun::Run(command);
+    ASSERT_EQ(result.status, 0) << result.output;
+    const bool listed = result.output.find("\n" + std::string(c.command) + "\n") != std::string::npos;
+    EXPECT_EQ(listed, c.offered) << c.command << "\n" << result.output;
+}
+
+const TraditionCase kCases[] = {
+    // With the stock used up the piles build round the corner: the king of spades goes on the
+    // ace of hearts.
+    {"LittleSpiderKingOnAce", "little spider", 4, Repeat("click s0\n", 6), "move t2 t3", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Deals, TraditionalRules, ::testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<TraditionCase> &param) { return std::string(param.param.name); });
+
+} // namespace
