@@ -269,7 +269,7 @@ void kreUpdatePiles::Apply(int code, kreTable &table, kreGameSettings &settings)
     case kreUpdate::kSuspenseful:
         return UpdatePyramid(table, kSuspensefulPiles);
     case kreUpdate::kTerrace:
-        return UpdateTerrace(table);
+        return UpdateTerrace(table, settings.legality != kreLegality::kTerraceEasy);
     case kreUpdate::kTrapDoor:
         return UpdateFreeCell(table, true);
     case kreUpdate::kTwoCastles:

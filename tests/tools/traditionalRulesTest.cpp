@@ -42,6 +42,14 @@ const TraditionCase kCases[] = {
     // With the stock used up the piles build round the corner: the king of spades goes on the
     // ace of hearts.
     {"LittleSpiderKingOnAce", "little spider", 4, Repeat("click s0\n", 6), "move t2 t3", true},
+    // Terrace goes once through the stock and the waste card that cannot be played stays there
+    // while the next is turned.
+    {"TerraceTurnsPastAWasteCard", "terrace", 7, "move t0 f0\nclick s0\n", "click s0", true},
+    // General's Patience goes twice through: freely the first time, and the second time only
+    // onto an empty waste (81 cards to turn, one click to gather them, one card of the second pass).
+    {"GeneralsPatienceFirstPassTurnsPastAWasteCard", "general's patience", 7, "move t0 f0\nclick s0\n", "click s0", true},
+    {"GeneralsPatienceSecondPassWaitsForTheWaste", "general's patience", 7, "move t0 f0\n" + Repeat("click s0\n", 83),
+     "click s0", false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Deals, TraditionalRules, ::testing::ValuesIn(kCases),

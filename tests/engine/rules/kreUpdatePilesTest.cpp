@@ -240,6 +240,10 @@ const UpdateCase kUpdateCases[] = {
     {"TerraceStockSpentWasteHolds", kTerrace, nullptr, "f0: 5H\nw0: 7C", "s0.quick=0"},
     {"TerraceStockCanRedeal", Update("terrace", kFirstFoundation + Piles("RESERVE", 1) + Piles("TABLEAU", 2), kStockRules),
      nullptr, "f0: 5H\nw0: 7C", "s0.quick=13"},
+    // The easy variant has no lock: its spent stock still deals onto a waste holding cards.
+    {"TerraceEasyStockSpentWasteHolds", Update("terrace", kFirstFoundation + Piles("RESERVE", 1) + Piles("TABLEAU", 2),
+                                               "<LEGALITY type=\"terraceeasy\"/>"),
+     nullptr, "f0: 5H\nw0: 7C", "s0.quick=13"},
     {"TerraceWaiting", kTerrace, "f0: 5H", "",
      "f0.base=14 f0.symbol=2 f1.base=17 f1.symbol=17 t0.source=-f--- r0.take=0 s0.quick=0"},
     {"TwoCastlesShowsTheLastCards", Update("twocastles", Piles("STOCK", 1) + Piles("TABLEAU", 3)), nullptr, "s0: #5C #6C",
