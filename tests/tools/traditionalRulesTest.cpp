@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -16,6 +17,11 @@ struct TraditionCase {
     const char *command; // the command in question
     bool offered;        // whether the list must hold it
 };
+
+void PrintTo(const TraditionCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 std::string Repeat(const std::string &line, int times)
 {
@@ -38,6 +44,14 @@ TEST_P(TraditionalRules, OffersWhatTheTraditionAllows)
     EXPECT_EQ(listed, c.offered) << c.command << "\n" << result.output;
 }
 
+// Archway, deal 1: the spades of the arch played up to the ten on the ace foundation, while
+// the king foundation came down to the jack.
+const char *const kArchwaySpadesMeet =
+    "move t2 f1\nmove t3 f5\nmove r1 f2\nmove r1 f0\nmove r1 f3\nmove r2 f2\nmove r2 f0\n"
+    "move t2 f0\nmove r3 f2\nmove r11 f7\nmove r10 f7\nmove r11 f4\nmove r10 f4\nclick r4:1\n"
+    "move r4 f0\nclick r4:2\nmove r4 f2\nclick r5:2\nmove r5 f0\nmove t1 f0\nclick r7:1\n"
+    "move r7 f0\nclick r8:1\nmove r8 f0\nclick r9:2\nmove r9 f0\n";
+
 const TraditionCase kCases[] = {
     // With the stock used up the piles build round the corner: the king of spades goes on the
     // ace of hearts.
@@ -50,6 +64,10 @@ const TraditionCase kCases[] = {
     {"GeneralsPatienceFirstPassTurnsPastAWasteCard", "general's patience", 7, "move t0 f0\nclick s0\n", "click s0", true},
     {"GeneralsPatienceSecondPassWaitsForTheWaste", "general's patience", 7, "move t0 f0\n" + Repeat("click s0\n", 83),
      "click s0", false},
+    // Every card of the arch is available: the two of spades under the two of diamonds.
+    {"ArchwayAnyCardOfTheArch", "archway", 1, "click r1:1\n", "move r1 f0", true},
+    // The two spade foundations meet, and the ten may go on the jack.
+    {"ArchwayFoundationsTrade", "archway", 1, kArchwaySpadesMeet, "move f0 f4", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Deals, TraditionalRules, ::testing::ValuesIn(kCases),
