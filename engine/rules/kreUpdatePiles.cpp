@@ -29,14 +29,30 @@ void SetMoveMax(krePile &pile, int max)
     pile.UpdateLocks();
 }
 
-// Empty piles of a kind that would take a card: the spaces and free cells a run can use.
+// A run moved one card at a time parks its cards on empty piles on the way, so only an empty
+// pile that takes any card can serve: a space that takes only a king, as in Eight Off, cannot
+// hold the queen or the jack in the middle of a run.
+bool HoldsAnyCard(const krePile &pile)
+{
+    return pile.IsEmpty() && pile.baseRank == kreRank::kAny && pile.emptySuit == kreSuitFilter::kAny;
+}
+
+// The spaces or free cells of a kind that a run can use on its way.
 int CountOpenSpaces(kreTable &table, int kind)
 {
     int open = 0;
-    ForEachPile(table, kind, [&](const krePile &pile) {
-        open += pile.IsEmpty() && pile.baseRank != kreRank::kNone ? 1 : 0;
-    });
+    ForEachPile(table, kind, [&](const krePile &pile) { open += HoldsAnyCard(pile) ? 1 : 0; });
     return open;
+}
+
+// The longest run an empty pile takes: the run cannot use the pile itself on its way. A pile
+// that takes no card at all keeps a limit of one.
+int SpaceRunLimit(const krePile &space, int spaces, int cells)
+{
+    if (space.baseRank == kreRank::kNone)
+        return 1;
+    const int others = spaces - (HoldsAnyCard(space) ? 1 : 0);
+    return (others + 1) * (cells + 1);
 }
 
 // The face-up cards at the top that descend one rank at a time in one suit; with wrap an ace
@@ -63,15 +79,15 @@ namespace kreUpdateRules {
 
 // ---- Run limits ---------------------------------------------------------------------------
 
-// Runs as long as the free cells and spaces allow moving them one card at a time; a run into
-// a space cannot use that space. Trapdoor also lets a run in suit go whole.
+// Runs as long as the free cells and spaces allow moving them one card at a time. Trapdoor
+// also lets a run in suit go whole.
 void UpdateFreeCell(kreTable &table, bool runsInSuit)
 {
     const int spaces = CountOpenSpaces(table, krePileKind::kTableau);
     const int cells = CountOpenSpaces(table, krePileKind::kReserve);
     const int run = (spaces + 1) * (cells + 1);
     ForEachPile(table, krePileKind::kTableau, [&](krePile &pile) {
-        Set(pile, pile.buildMax, pile.IsEmpty() ? std::max(1, spaces * (cells + 1)) : run);
+        Set(pile, pile.buildMax, pile.IsEmpty() ? SpaceRunLimit(pile, spaces, cells) : run);
         SetMoveMax(pile, runsInSuit ? std::max(run, TopRunInSuit(pile, true)) : run);
     });
 }
@@ -253,7 +269,7 @@ void kreUpdatePiles::Apply(int code, kreTable &table, kreGameSettings &settings)
     case kreUpdate::kSuspenseful:
         return UpdatePyramid(table, kSuspensefulPiles);
     case kreUpdate::kTerrace:
-        return UpdateTerrace(table);
+        return UpdateTerrace(table, settings.legality != kreLegality::kTerraceEasy);
     case kreUpdate::kTrapDoor:
         return UpdateFreeCell(table, true);
     case kreUpdate::kTwoCastles:

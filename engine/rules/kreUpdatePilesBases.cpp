@@ -131,8 +131,10 @@ void UpdateDoubleFives(kreTable &table, kreGameSettings &settings)
 }
 
 // Before the foundations are started only a tableau card may go up, to choose their base; the
-// reserve waits. After that the tableau plays freely and the stock deals while it may.
-void UpdateTerrace(kreTable &table)
+// reserve waits. After that the tableau plays freely and the stock deals; with its redeals
+// spent, only onto an empty waste, the lock the terrace legality puts on the same move. The
+// easy variant has no lock, so its stock deals to the end.
+void UpdateTerrace(kreTable &table, bool locksWhenSpent)
 {
     const FoundationStart start = FollowFirstFoundation(table, krePileSymbol::kNoMove);
     if (start == FoundationStart::Neither)
@@ -143,7 +145,8 @@ void UpdateTerrace(kreTable &table)
     if (krePile *reserve = First(table, krePileKind::kReserve))
         Set(*reserve, reserve->takeAllowed, started);
     if (krePile *stock = First(table, krePileKind::kStock)) {
-        const bool deals = started && (stock->CanRedeal() || IsEmpty(First(table, krePileKind::kWaste)));
+        const bool unlocked = !locksWhenSpent || stock->CanRedeal() || IsEmpty(First(table, krePileKind::kWaste));
+        const bool deals = started && unlocked;
         Set(*stock, stock->quickAction, deals ? kreAction::kDealStockToWaste : kreAction::kNone);
     }
 }

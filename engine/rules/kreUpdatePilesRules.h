@@ -53,7 +53,7 @@ void UpdateQuilt(kreTable &table, int width);
 // Bases, build orders, symbols and stock actions.
 void UpdateDoubleFives(kreTable &table, kreGameSettings &settings);
 void UpdateDutchess(kreTable &table);
-void UpdateTerrace(kreTable &table);
+void UpdateTerrace(kreTable &table, bool locksWhenSpent);
 void UpdateDarwin(kreTable &table);
 void UpdateMissMilligan(kreTable &table);
 void ClearAces(kreTable &table);

@@ -131,6 +131,14 @@ const UpdateCase kUpdateCases[] = {
      "t0.moveMax=1 t0.buildMax=1 t0.locks=10"},
     {"FreeCellSpaceWithoutBase", Update("freecell", kCells + Piles("TABLEAU", 2, "<PILE base=\"none\"/>")), nullptr,
      "t0: 5C", "t0.moveMax=4 t1.buildMax=1"},
+    // A space that takes only a king cannot hold cards in the middle of a run: two free cells
+    // give runs of three, onto cards and into the space alike.
+    {"FreeCellKingSpace", Update("freecell", kCells + Piles("TABLEAU", 3, "<PILE base=\"king\"/>")), nullptr,
+     "r0: 5C\nt0: KS QH\nt1: 9D", "t0.moveMax=3 t0.buildMax=3 t1.moveMax=3 t2.buildMax=3"},
+    // Only the spaces that take any card count, the king's space not.
+    {"FreeCellMixedSpaces",
+     Update("freecell", kCells + Piles("TABLEAU", 2, "<PILE base=\"king\"/>") + Piles("TABLEAU", 2)), nullptr,
+     "r0: 5C\nt0: KS QH", "t0.moveMax=9 t1.buildMax=9 t2.buildMax=6"},
     {"TrapdoorRunInSuit", kTrapdoor, nullptr, "r0: 5C\nr1: 5D\nr2: 5H\nt0: 2C AC KC QC\nt1: 9D\nt2: 4D 3H",
      "t0.moveMax=4 t0.buildMax=1 t2.moveMax=1 t0.locks=0000"},
     {"TrapdoorAsFreeCell", kTrapdoor, nullptr, "r0: 5C\nt0: KS QH\nt1: 9D", "t0.moveMax=6 t2.buildMax=3"},
@@ -231,6 +239,10 @@ const UpdateCase kUpdateCases[] = {
      "f0: 5H", "f1.base=5 t0.source=sftrw r0.take=1 s0.quick=13"},
     {"TerraceStockSpentWasteHolds", kTerrace, nullptr, "f0: 5H\nw0: 7C", "s0.quick=0"},
     {"TerraceStockCanRedeal", Update("terrace", kFirstFoundation + Piles("RESERVE", 1) + Piles("TABLEAU", 2), kStockRules),
+     nullptr, "f0: 5H\nw0: 7C", "s0.quick=13"},
+    // The easy variant has no lock: its spent stock still deals onto a waste holding cards.
+    {"TerraceEasyStockSpentWasteHolds", Update("terrace", kFirstFoundation + Piles("RESERVE", 1) + Piles("TABLEAU", 2),
+                                               "<LEGALITY type=\"terraceeasy\"/>"),
      nullptr, "f0: 5H\nw0: 7C", "s0.quick=13"},
     {"TerraceWaiting", kTerrace, "f0: 5H", "",
      "f0.base=14 f0.symbol=2 f1.base=17 f1.symbol=17 t0.source=-f--- r0.take=0 s0.quick=0"},

@@ -1,0 +1,76 @@
+// Shipped games against their traditional rules: from a pinned deal and a few commands, a move
+// the tradition allows is offered and one it forbids is not, as the player's list shows them.
+#include "cliRun.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+struct TraditionCase {
+    const char *name;
+    const char *game;
+    int number;
+    std::string script;  // commands, one a line
+    const char *command; // the command in question
+    bool offered;        // whether the list must hold it
+};
+
+void PrintTo(const TraditionCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+std::string Repeat(const std::string &line, int times)
+{
+    std::string lines;
+    for (int i = 0; i < times; ++i)
+        lines += line;
+    return lines;
+}
+
+class TraditionalRules : public ::testing::TestWithParam<TraditionCase> {};
+
+TEST_P(TraditionalRules, OffersWhatTheTraditionAllows)
+{
+    const TraditionCase &c = GetParam();
+    const std::string command = "printf " + cliRun::Quote(c.script) + " | " QUILLON_BUILD_DIR "/bin/quillon-cli play " +
+                                cliRun::Quote(c.game) + " " + std::to_string(c.number) + " --list 2>&1";
+    const cliRun::Outcome result = cliRun::Run(command);
+    ASSERT_EQ(result.status, 0) << result.output;
+    const bool listed = result.output.find("\n" + std::string(c.command) + "\n") != std::string::npos;
+    EXPECT_EQ(listed, c.offered) << c.command << "\n" << result.output;
+}
+
+// Archway, deal 1: the spades of the arch played up to the ten on the ace foundation, while
+// the king foundation came down to the jack.
+const char *const kArchwaySpadesMeet =
+    "move t2 f1\nmove t3 f5\nmove r1 f2\nmove r1 f0\nmove r1 f3\nmove r2 f2\nmove r2 f0\n"
+    "move t2 f0\nmove r3 f2\nmove r11 f7\nmove r10 f7\nmove r11 f4\nmove r10 f4\nclick r4:1\n"
+    "move r4 f0\nclick r4:2\nmove r4 f2\nclick r5:2\nmove r5 f0\nmove t1 f0\nclick r7:1\n"
+    "move r7 f0\nclick r8:1\nmove r8 f0\nclick r9:2\nmove r9 f0\n";
+
+const TraditionCase kCases[] = {
+    // With the stock used up the piles build round the corner: the king of spades goes on the
+    // ace of hearts.
+    {"LittleSpiderKingOnAce", "little spider", 4, Repeat("click s0\n", 6), "move t2 t3", true},
+    // Terrace goes once through the stock and the waste card that cannot be played stays there
+    // while the next is turned.
+    {"TerraceTurnsPastAWasteCard", "terrace", 7, "move t0 f0\nclick s0\n", "click s0", true},
+    // General's Patience goes twice through: freely the first time, and the second time only
+    // onto an empty waste (81 cards to turn, one click to gather them, one card of the second pass).
+    {"GeneralsPatienceFirstPassTurnsPastAWasteCard", "general's patience", 7, "move t0 f0\nclick s0\n", "click s0", true},
+    {"GeneralsPatienceSecondPassWaitsForTheWaste", "general's patience", 7, "move t0 f0\n" + Repeat("click s0\n", 83),
+     "click s0", false},
+    // Every card of the arch is available: the two of spades under the two of diamonds.
+    {"ArchwayAnyCardOfTheArch", "archway", 1, "click r1:1\n", "move r1 f0", true},
+    // The two spade foundations meet, and the ten may go on the jack.
+    {"ArchwayFoundationsTrade", "archway", 1, kArchwaySpadesMeet, "move f0 f4", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Deals, TraditionalRules, ::testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<TraditionCase> &param) { return std::string(param.param.name); });
+
+} // namespace
