@@ -52,7 +52,7 @@ void Title(QPainter &p, double centreX, double top, double height)
 // A plain band for text the program writes, darker than the felt so white reads well on it.
 void Band(QPainter &p, const Region &r)
 {
-    p.fillRect(QRectF(r.x - 6, r.y - 2, r.width + 6, r.height + 4), QColor(0, 0, 0, 70));
+    p.fillRect(QRectF(r.x - 6, r.y - 3, r.width + 6, r.height + 6), QColor(10, 58, 28));
 }
 
 QRectF Rect(const HotSpot &h) { return QRectF(h.left, h.top, h.right - h.left, h.bottom - h.top); }
