@@ -194,7 +194,7 @@ std::string kreHelpBuilder::GameList() const
         out += "<h2><a href=\"" + FamilyPage(family) + "\">" + Escape(FamilyTitle(family)) + "</a></h2>\n<p>";
         bool first = true;
         for (const kreGameInfo *game : GamesOf(m_catalogue, family)) {
-            out += (first ? "" : ", ") + std::string("<a href=\"") + FamilyPage(family) + "#" + game->FileName() +
+            out += (first ? "" : ", ") + std::string("<a href=\"") + FamilyPage(family) + "#" + Escape(game->FileName()) +
                    "\">" + Escape(game->Name()) + "</a>";
             first = false;
         }
@@ -211,7 +211,8 @@ std::string kreHelpBuilder::FamilyBody(const std::string &category) const
     if (ReadText(m_pageSources / "families" / ((name.empty() ? "other" : name) + ".html"), description))
         out += description;
     for (const kreGameInfo *game : GamesOf(m_catalogue, category)) {
-        out += "<h2 id=\"" + game->FileName() + "\"><a name=\"" + game->FileName() + "\"></a>" +
+        const std::string anchor = Escape(game->FileName());
+        out += "<h2 id=\"" + anchor + "\"><a name=\"" + anchor + "\"></a>" +
                Escape(game->Name()) + "</h2>\n";
         const std::string summary = Summary(game->FileName());
         if (!summary.empty())
