@@ -39,7 +39,7 @@ void PutTag(std::vector<std::uint8_t> &out, const char *tag)
         out.push_back(static_cast<std::uint8_t>(tag[i]));
 }
 
-struct WaveSpec {
+struct WaveShape {
     int code = 1;
     int channels = 1;
     int rate = 8000;
@@ -48,22 +48,22 @@ struct WaveSpec {
 };
 
 // A WAV file image: RIFF header, a "fmt " chunk, an odd-sized chunk to skip, the samples.
-std::vector<std::uint8_t> MakeWave(const WaveSpec &spec)
+std::vector<std::uint8_t> MakeWave(const WaveShape &shape)
 {
     std::vector<std::uint8_t> out;
-    const std::uint32_t frameBytes = std::uint32_t(spec.channels * spec.bits / 8);
-    const std::uint32_t dataBytes = spec.frames * frameBytes;
+    const std::uint32_t frameBytes = std::uint32_t(shape.channels * shape.bits / 8);
+    const std::uint32_t dataBytes = shape.frames * frameBytes;
     PutTag(out, "RIFF");
     Put32(out, 0);
     PutTag(out, "WAVE");
     PutTag(out, "fmt ");
     Put32(out, 16);
-    Put16(out, std::uint32_t(spec.code));
-    Put16(out, std::uint32_t(spec.channels));
-    Put32(out, std::uint32_t(spec.rate));
-    Put32(out, std::uint32_t(spec.rate) * frameBytes);
+    Put16(out, std::uint32_t(shape.code));
+    Put16(out, std::uint32_t(shape.channels));
+    Put32(out, std::uint32_t(shape.rate));
+    Put32(out, std::uint32_t(shape.rate) * frameBytes);
     Put16(out, frameBytes);
-    Put16(out, std::uint32_t(spec.bits));
+    Put16(out, std::uint32_t(shape.bits));
     PutTag(out, "LIST");
     Put32(out, 3);
     PutTag(out, "abc");
@@ -324,7 +324,7 @@ TEST_F(AudioTest, TheSystemOutputWithoutADeviceStaysQuiet)
 
 struct WaveCase {
     const char *name;
-    WaveSpec spec;
+    WaveShape shape;
     bool accepted;
     std::int64_t durationMs;
 };
@@ -333,7 +333,7 @@ class WaveParseTest : public ::testing::TestWithParam<WaveCase> {};
 
 TEST_P(WaveParseTest, TakesPlainSoundsAndRefusesTheRest)
 {
-    const std::vector<std::uint8_t> bytes = MakeWave(GetParam().spec);
+    const std::vector<std::uint8_t> bytes = MakeWave(GetParam().shape);
     auto block = std::make_unique<clMemory>(static_cast<std::int32_t>(bytes.size()));
     block->Copy(bytes.data(), static_cast<std::int32_t>(bytes.size()));
     clWave wave;
@@ -341,7 +341,7 @@ TEST_P(WaveParseTest, TakesPlainSoundsAndRefusesTheRest)
     EXPECT_EQ(wave.IsEmpty(), !GetParam().accepted);
     EXPECT_EQ(wave.DurationMs(), GetParam().durationMs);
     if (GetParam().accepted) {
-        EXPECT_EQ(wave.SampleBytes(), GetParam().spec.frames * std::uint32_t(wave.Format().BytesPerFrame()));
+        EXPECT_EQ(wave.SampleBytes(), GetParam().shape.frames * std::uint32_t(wave.Format().BytesPerFrame()));
         EXPECT_EQ(wave.Samples()[1], 7);
     }
 }
