@@ -1,0 +1,528 @@
+#include "kreGraphics.h"
+
+#include "kreCodes.h"
+#include "table/kreCard.h"
+#include "table/kreGroup.h"
+#include "table/krePile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr int kTabKey = 9;
+constexpr int kTabGlyphX = 864;
+
+// The glyph cell of a key: x in the unscaled strip and its width; width 0 for none.
+void GlyphCell(int key, int &x, int &width)
+{
+    width = kreGraphics::kGlyphSize;
+    if (key >= '0' && key <= '9')
+        x = kreGraphics::kGlyphSize * (key - '0');
+    else if (key >= 'A' && key <= 'Z')
+        x = 240 + kreGraphics::kGlyphSize * (key - 'A');
+    else if (key >= 'a' && key <= 'z')
+        x = 240 + kreGraphics::kGlyphSize * (key - 'a');
+    else if (key == kTabKey) {
+        x = kTabGlyphX;
+        width = 2 * kreGraphics::kGlyphSize;
+    } else
+        width = 0;
+}
+
+bool FileExists(const char *path)
+{
+    std::FILE *file = std::fopen(path, "rb");
+    if (file == nullptr)
+        return false;
+    std::fclose(file);
+    return true;
+}
+
+} // namespace
+
+kreGraphics::kreGraphics(clDisplay &display) : m_display(display)
+{
+    m_stack.SetSurface(&m_display.Surface());
+    m_stack.SetInvalidateHandler([this](const clRect &rect) { m_display.Invalidate(rect); });
+    m_display.SetTableChangedHandler([this] { Rebuild(); });
+}
+
+kreGraphics::~kreGraphics()
+{
+    m_display.SetTableChangedHandler(nullptr);
+}
+
+bool kreGraphics::LoadKeyBitmap(const char *path)
+{
+    m_glyphSource.Clear();
+    m_glyphs.Clear();
+    if (path == nullptr || !FileExists(path))
+        return false;
+    clImage picture;
+    if (!picture.LoadFile(path) || picture.Width() < kGlyphStripX + kGlyphStripWidth ||
+        picture.Height() < kGlyphStripY + kGlyphSize)
+        return false;
+    clImage strip;
+    if (!strip.CreateView(picture, kGlyphStripX, kGlyphStripY, kGlyphStripWidth, kGlyphSize) ||
+        !m_glyphSource.CreateCopy(strip))
+        return false;
+    m_glyphScale = 0.0;
+    ScaleGlyphs();
+    return true;
+}
+
+void kreGraphics::ScaleGlyphs()
+{
+    const double ratio = m_display.DevicePixelRatio();
+    if (m_glyphSource.IsEmpty() || ratio == m_glyphScale)
+        return;
+    m_glyphScale = ratio;
+    if (ratio == 1.0) {
+        m_glyphs.CreateCopy(m_glyphSource);
+        return;
+    }
+    const int width = static_cast<int>(std::lround(kGlyphStripWidth * ratio));
+    const int height = static_cast<int>(std::lround(kGlyphSize * ratio));
+    if (!m_glyphs.Create(width, height) || !m_glyphs.ResampleFrom(m_glyphSource))
+        m_glyphs.Clear();
+}
+
+void kreGraphics::SetSettings(const kreDrawingSettings &settings)
+{
+    m_settings = settings;
+    Rebuild();
+}
+
+// ---- The table view --------------------------------------------------------------------------
+
+void kreGraphics::SetLayoutSize(int columns, int rows)
+{
+    m_display.SetLayoutSize(columns, rows);
+}
+
+void kreGraphics::SuspendDrawing(bool suspend)
+{
+    if (suspend == m_stack.IsSuspended())
+        return;
+    m_stack.SetSuspended(suspend);
+    if (!suspend)
+        Rebuild();
+}
+
+void kreGraphics::ShowPile(const krePile &pile)
+{
+    PileState &state = StateOf(pile);
+    HideOwned(pile);
+    ShowBase(pile, state);
+    for (int i = 0; i < pile.Count(); ++i)
+        ShowCard(*pile.At(i), pile);
+}
+
+void kreGraphics::HidePile(const krePile &pile)
+{
+    HideOwned(pile);
+    for (int i = 0; i < pile.Count(); ++i)
+        pile.At(i)->shown = 0;
+}
+
+void kreGraphics::ShadePile(const krePile &pile, bool complete)
+{
+    PileState &state = StateOf(pile);
+    if (state.shaded == complete)
+        return;
+    state.shaded = complete;
+    if (!m_settings.shading)
+        return;
+    // Only the top card (or the empty place) changes.
+    kreSprite *sprite = pile.IsEmpty() ? state.base.get() : &CardSprite(*pile.Top());
+    if (sprite != nullptr && sprite->IsShown() && sprite->Owner() == &pile) {
+        const clImage *before = sprite->Picture();
+        Dress(*sprite);
+        const clImage *after = sprite->Picture();
+        sprite->SetPicture(before);
+        m_stack.Replace(*sprite, after);
+    }
+}
+
+void kreGraphics::RefreshCard(const kreCard &card)
+{
+    kreSprite &sprite = CardSprite(card);
+    if (!sprite.IsShown()) {
+        Dress(sprite);
+        return;
+    }
+    const clImage *before = sprite.Picture();
+    Dress(sprite);
+    const clImage *after = sprite.Picture();
+    sprite.SetPicture(before);
+    m_stack.Replace(sprite, after);
+}
+
+void kreGraphics::MoveCards(const krePile &target, int first, bool animate)
+{
+    const kreCard *lead = target.At(first);
+    const bool canAnimate = animate && m_settings.animation && m_clock != nullptr && lead != nullptr &&
+                            !m_stack.IsSuspended() && m_settings.animationDelay > 0 &&
+                            m_settings.animationSteps > 1 && CardSprite(*lead).IsPlaced();
+    if (!canAnimate) {
+        ShowPile(target);
+        return;
+    }
+    StopAnimation();
+    const kreTablePoint start{CardSprite(*lead).X(), CardSprite(*lead).Y()};
+    // The travelling cards leave the places they were drawn at.
+    for (int i = target.Count() - 1; i >= first; --i)
+        m_stack.Hide(CardSprite(*target.At(i)));
+    BuildRunPicture(m_moving.OwnPicture(), target, first, false);
+    m_moving.SetPicture(&m_moving.OwnPicture());
+    m_animation.Start(start, Corner(*lead), m_settings.animationSteps, m_settings.animationDelay);
+    m_stack.Show(m_moving, start.x, start.y);
+    m_clock->Run(m_animation.Delay(), [this] { return AnimationTick(); });
+    StopAnimation();
+    ShowPile(target);
+}
+
+bool kreGraphics::AnimationTick()
+{
+    if (m_stopCheck && m_stopCheck()) {
+        m_animation.Stop();
+        return false;
+    }
+    kreTablePoint position;
+    if (!m_animation.Tick(position)) {
+        m_stack.Hide(m_moving);
+        return false;
+    }
+    m_stack.Show(m_moving, position.x, position.y);
+    return true;
+}
+
+void kreGraphics::StopAnimation()
+{
+    m_animation.Stop();
+    m_stack.Hide(m_moving);
+}
+
+void kreGraphics::ShowKeyLabels(bool show)
+{
+    if (show == m_labelsShown)
+        return;
+    m_labelsShown = show;
+    if (m_settings.keyboard && HasKeyGlyphs())
+        Rebuild();
+}
+
+void kreGraphics::Repaint()
+{
+    Rebuild();
+}
+
+// ---- Laying out ------------------------------------------------------------------------------
+
+void kreGraphics::Rebuild()
+{
+    m_stack.SetSurface(&m_display.Surface());
+    if (m_stack.IsSuspended())
+        return;
+    ScaleGlyphs();
+    for (kreSprite *sprite = m_stack.Bottom(); sprite != nullptr; sprite = sprite->Above()) {
+        if (sprite->Card() == nullptr)
+            continue;
+        Dress(*sprite);
+    }
+    // Positions change with the table and card size; the stack's order stays.
+    std::vector<kreSprite *> shown;
+    for (kreSprite *sprite = m_stack.Bottom(); sprite != nullptr; sprite = sprite->Above())
+        shown.push_back(sprite);
+    m_stack.Clear();
+    m_stack.SetSuspended(true);
+    for (kreSprite *sprite : shown) {
+        const kreTablePoint corner = sprite->Card() != nullptr ? Corner(*sprite->Card())
+                                                               : kreTablePoint{sprite->X(), sprite->Y()};
+        m_stack.Show(*sprite, corner.x, corner.y);
+    }
+    m_stack.SetSuspended(false);
+    m_display.ShowBackground();
+    m_stack.Redraw();
+}
+
+kreTablePoint kreGraphics::Corner(const kreCard &card) const
+{
+    const kreTableRect rect = m_display.Geometry().CardRect(card);
+    return kreTablePoint{rect.left, rect.top};
+}
+
+kreSprite &kreGraphics::CardSprite(const kreCard &card)
+{
+    const std::size_t index = static_cast<std::size_t>(std::max(0, card.drawIndex));
+    if (index >= m_cards.size())
+        m_cards.resize(index + 1);
+    if (!m_cards[index])
+        m_cards[index] = std::make_unique<kreSprite>();
+    return *m_cards[index];
+}
+
+const kreSprite *kreGraphics::FindCardSprite(const kreCard &card) const
+{
+    const std::size_t index = static_cast<std::size_t>(std::max(0, card.drawIndex));
+    return index < m_cards.size() ? m_cards[index].get() : nullptr;
+}
+
+kreGraphics::PileState &kreGraphics::StateOf(const krePile &pile)
+{
+    for (PileState &state : m_piles) {
+        if (state.pile == &pile)
+            return state;
+    }
+    PileState state;
+    state.pile = &pile;
+    state.base = std::make_unique<kreSprite>();
+    state.base->SetCard(&pile.base, &pile);
+    m_piles.push_back(std::move(state));
+    return m_piles.back();
+}
+
+const kreGraphics::PileState *kreGraphics::FindState(const krePile *pile) const
+{
+    for (const PileState &state : m_piles) {
+        if (state.pile == pile)
+            return &state;
+    }
+    return nullptr;
+}
+
+void kreGraphics::HideOwned(const krePile &pile)
+{
+    kreSprite *sprite = m_stack.Top();
+    while (sprite != nullptr) {
+        kreSprite *below = sprite->Below();
+        if (sprite->Owner() == &pile) {
+            m_stack.Hide(*sprite);
+            if (sprite->Card() != nullptr && sprite->Card() != &pile.base)
+                const_cast<kreCard *>(sprite->Card())->shown = 0;
+        }
+        sprite = below;
+    }
+}
+
+void kreGraphics::ShowBase(const krePile &pile, PileState &state)
+{
+    if (!pile.placed)
+        return;
+    // Under a card that covers it exactly the symbol would never be seen.
+    const kreTableGeometry geometry = m_display.Geometry();
+    const kreCard *bottom = pile.Bottom();
+    if (bottom != nullptr && geometry.CardRect(*bottom).left == geometry.CardRect(pile.base).left &&
+        geometry.CardRect(*bottom).top == geometry.CardRect(pile.base).top)
+        return;
+    Dress(*state.base);
+    if (state.base->Picture() != nullptr) {
+        const kreTablePoint corner = Corner(pile.base);
+        m_stack.Show(*state.base, corner.x, corner.y);
+    }
+}
+
+void kreGraphics::ShowCard(const kreCard &card, const krePile &pile)
+{
+    kreSprite &sprite = CardSprite(card);
+    sprite.SetCard(&card, &pile);
+    Dress(sprite);
+    const kreTablePoint corner = Corner(card);
+    m_stack.Show(sprite, corner.x, corner.y);
+    const_cast<kreCard &>(card).shown = sprite.IsShown() ? 1 : 0;
+}
+
+// ---- Pictures --------------------------------------------------------------------------------
+
+const clImage *kreGraphics::PlainPicture(const kreCard &card)
+{
+    kreCardPictures &cards = m_display.Cards();
+    if (card.faceDown)
+        return cards.Backs().Back(m_display.BackNumber());
+    if (card.rotated)
+        return cards.Faces().TurnedFace(card.code);
+    return cards.Faces().Face(card.code);
+}
+
+void kreGraphics::Dress(kreSprite &sprite)
+{
+    const kreCard *card = sprite.Card();
+    const krePile *pile = sprite.Owner();
+    if (card == nullptr)
+        return;
+    if (pile != nullptr && card == &pile->base) {
+        sprite.SetPicture(BasePicture(*pile, sprite));
+        return;
+    }
+    const clImage *plain = PlainPicture(*card);
+    const bool top = pile != nullptr && pile->Top() == card;
+    const PileState *state = FindState(pile);
+    const bool shaded = top && m_settings.shading && state != nullptr && state->shaded;
+    const bool selected = card->selected != 0 && !card->faceDown;
+    const bool labelled = top && IsLabelled(*pile);
+    if (plain == nullptr || (!shaded && !selected && !labelled)) {
+        sprite.SetPicture(plain);
+        return;
+    }
+    clImage &own = sprite.OwnPicture();
+    if (!own.CreateCopy(*plain)) {
+        sprite.SetPicture(plain);
+        return;
+    }
+    if (selected)
+        own.BlendInverted(*plain, 0, 0);
+    if (shaded && m_scratch.CreateCopy(own)) {
+        m_scratch.Tint(m_settings.shadeColour, kShadeFactor);
+        own.Blend(m_scratch, 0, 0);
+    }
+    if (labelled)
+        DrawLabel(own, *pile);
+    sprite.SetPicture(&own);
+}
+
+const clImage *kreGraphics::BasePicture(const krePile &pile, kreSprite &sprite)
+{
+    const kreCardSymbols &symbols = m_display.Cards().Symbols();
+    int code = pile.symbol;
+    std::uint32_t tint = 0;
+    int factor = 0;
+    if (code == krePileSymbol::kNoMove) {
+        code = krePileSymbol::kBlank;
+        factor = kNoMoveFactor;
+    } else if (code < 0 || code > krePileSymbol::kKing) {
+        return nullptr;
+    }
+    const PileState *state = FindState(&pile);
+    if (factor == 0 && m_settings.shading && state != nullptr && state->shaded) {
+        tint = m_settings.shadeColour;
+        factor = kShadeFactor;
+    }
+    const clImage *symbol = symbols.Symbol(code);
+    const bool labelled = pile.persistent && IsLabelled(pile);
+    if (symbol == nullptr || (factor == 0 && !labelled))
+        return symbol;
+    clImage &own = sprite.OwnPicture();
+    if (!own.CreateCopy(*symbol))
+        return symbol;
+    if (factor != 0)
+        own.Tint(tint, factor);
+    if (labelled)
+        DrawLabel(own, pile);
+    return &own;
+}
+
+bool kreGraphics::IsLabelled(const krePile &pile) const
+{
+    if (!m_settings.keyboard || !m_labelsShown || !HasKeyGlyphs() || pile.key == 0)
+        return false;
+    const kreCard *top = pile.Top();
+    return top == nullptr ? pile.persistent : !top->locked;
+}
+
+void kreGraphics::DrawLabel(clImage &picture, const krePile &pile) const
+{
+    const int glyph = GlyphSize();
+    const int y = picture.Height() - static_cast<int>(std::lround(30 * m_glyphScale));
+    if (pile.secondKey != 0) {
+        const int x = (picture.Width() - 2 * glyph) / 2;
+        DrawGlyph(picture, pile.key, x, y);
+        DrawGlyph(picture, pile.secondKey, x + glyph, y);
+        return;
+    }
+    const int x = (picture.Width() - glyph) / 2 - (pile.key == kTabKey ? glyph / 2 : 0);
+    DrawGlyph(picture, pile.key, x, y);
+}
+
+void kreGraphics::DrawGlyph(clImage &picture, int key, int x, int y) const
+{
+    int cellX = 0;
+    int cellWidth = 0;
+    GlyphCell(key, cellX, cellWidth);
+    if (cellWidth == 0)
+        return;
+    const int scaledX = static_cast<int>(std::lround(cellX * m_glyphScale));
+    const int scaledWidth = static_cast<int>(std::lround(cellWidth * m_glyphScale));
+    picture.Blend(m_glyphs, x, y, clRect::FromSize(scaledX, 0, scaledWidth, m_glyphs.Height()));
+}
+
+void kreGraphics::BuildRunPicture(clImage &picture, const kreGroup &run, int first, bool faces)
+{
+    const int width = m_display.CardWidth();
+    const int height = m_display.CardHeight();
+    const int step = height / 5;
+    const int count = std::max(1, run.Count() - first);
+    if (!picture.Create(width, height + step * (count - 1)))
+        return;
+    for (int i = first; i < run.Count(); ++i) {
+        const kreCard &card = *run.At(i);
+        const clImage *image = faces || !card.faceDown ? m_display.Cards().Faces().Face(card.code)
+                                                       : m_display.Cards().Backs().Back(m_display.BackNumber());
+        if (image != nullptr)
+            picture.Compose(*image, 0, (i - first) * step);
+    }
+}
+
+// ---- Dragging --------------------------------------------------------------------------------
+
+void kreGraphics::StartDrag(const kreGroup &run)
+{
+    if (m_dragging)
+        EndDrag();
+    if (run.IsEmpty())
+        return;
+    m_dragged.clear();
+    for (int i = run.Count() - 1; i >= 0; --i) {
+        kreSprite &sprite = CardSprite(*run.At(i));
+        m_stack.Hide(sprite);
+        m_dragged.push_back(run.At(i));
+    }
+    BuildRunPicture(m_drag.OwnPicture(), run, 0, true);
+    m_drag.SetPicture(&m_drag.OwnPicture());
+    m_hotSpot = kreTablePoint{m_display.CardWidth() / 2, m_display.CardHeight() / 10};
+    m_dragging = true;
+}
+
+void kreGraphics::DragTo(const kreTablePoint &point)
+{
+    if (m_dragging)
+        m_stack.Show(m_drag, point.x - m_hotSpot.x, point.y - m_hotSpot.y);
+}
+
+void kreGraphics::EndDrag()
+{
+    if (!m_dragging)
+        return;
+    m_stack.Hide(m_drag);
+    m_dragging = false;
+    // Cards the drag took off their pile and no move has laid anywhere go back to it.
+    for (const kreCard *card : m_dragged) {
+        const kreSprite &sprite = CardSprite(*card);
+        if (!sprite.IsShown() && sprite.Owner() != nullptr)
+            ShowPile(*sprite.Owner());
+    }
+    m_dragged.clear();
+}
+
+// ---- Others ----------------------------------------------------------------------------------
+
+void kreGraphics::Scatter(int code, unsigned r1, unsigned r2)
+{
+    const kreCardPictures &cards = m_display.Cards();
+    const clImage *picture = code >= 0 && code < kreCardSet::kFaces ? cards.Faces().Face(code)
+                                                                   : cards.Backs().Back(m_display.BackNumber());
+    if (picture == nullptr)
+        return;
+    const int spanX = m_display.Width() - picture->Width();
+    const int spanY = m_display.Height() - picture->Height();
+    const int x = spanX > 0 ? static_cast<int>(r1 % static_cast<unsigned>(spanX)) : 0;
+    const int y = spanY > 0 ? static_cast<int>(r2 % static_cast<unsigned>(spanY)) : 0;
+    m_display.Surface().Blend(*picture, x, y);
+    m_display.Invalidate(clRect::FromSize(x, y, picture->Width(), picture->Height()));
+}
+
+bool kreGraphics::CardHit(const kreCard &card, const kreTablePoint &point) const
+{
+    return m_display.Geometry().CardRect(card).Contains(point);
+}
