@@ -135,6 +135,8 @@ bool clDisplay::UseNativeSize(int sheet)
 {
     m_request.mode = kreCardSizeMode::Native;
     m_request.native = sheet;
+    if (!IsInitialized())
+        return true;
     return Reapply(m_choice);
 }
 
@@ -142,6 +144,8 @@ bool clDisplay::UseCustomSize(int width, int height)
 {
     m_request.mode = kreCardSizeMode::Custom;
     m_request.custom = kreCardSize{width, height};
+    if (!IsInitialized())
+        return true;
     return Reapply(m_choice);
 }
 
@@ -150,6 +154,8 @@ bool clDisplay::UsePresetSize(int minSize, int maxSize)
     m_request.mode = kreCardSizeMode::Preset;
     m_request.minSize = minSize;
     m_request.maxSize = maxSize;
+    if (!IsInitialized())
+        return true;
     return Reapply(m_choice);
 }
 

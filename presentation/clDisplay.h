@@ -89,6 +89,7 @@ public:
     int LayoutColumns() const { return m_columns; }
     int LayoutRows() const { return m_rows; }
     // The size modes; each applies the card size, falling back once to the default card set.
+    // Before Initialize they only choose the mode the first apply uses.
     bool UseNativeSize(int sheet);
     bool UseCustomSize(int width, int height);
     // minSize and maxSize: "minsize" and "maxsize" (0 or a preset number).

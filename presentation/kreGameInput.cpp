@@ -5,6 +5,7 @@
 
 void kreGameInput::ButtonDown(const kreTablePoint &point, int keys)
 {
+    SyncGeometry();
     m_graphics.EndDrag();
     m_gestures.ButtonDown(point, keys);
     FollowDrag();
@@ -12,6 +13,7 @@ void kreGameInput::ButtonDown(const kreTablePoint &point, int keys)
 
 void kreGameInput::ButtonUp(const kreTablePoint &point, int keys)
 {
+    SyncGeometry();
     // The picture goes first, so that a refused drop is seen travelling from the pile.
     m_graphics.EndDrag();
     m_gestures.ButtonUp(point, keys);
@@ -20,6 +22,7 @@ void kreGameInput::ButtonUp(const kreTablePoint &point, int keys)
 
 void kreGameInput::PointerMove(const kreTablePoint &point, int keys, bool buttonHeld)
 {
+    SyncGeometry();
     if (buttonHeld && m_gestures.IsHolding())
         m_gestures.DragMove(point, keys);
     else
@@ -29,6 +32,7 @@ void kreGameInput::PointerMove(const kreTablePoint &point, int keys, bool button
 
 void kreGameInput::DoubleClick(const kreTablePoint &point, int keys)
 {
+    SyncGeometry();
     m_graphics.EndDrag();
     m_gestures.DoubleClick(point, keys);
     FollowDrag();
@@ -36,6 +40,7 @@ void kreGameInput::DoubleClick(const kreTablePoint &point, int keys)
 
 void kreGameInput::RightButton(const kreTablePoint &point, int keys)
 {
+    SyncGeometry();
     m_graphics.EndDrag();
     m_gestures.RightButton(point, keys);
     FollowDrag();
@@ -43,9 +48,16 @@ void kreGameInput::RightButton(const kreTablePoint &point, int keys)
 
 void kreGameInput::Character(int key, int keys)
 {
+    SyncGeometry();
     m_graphics.EndDrag();
     m_gestures.Character(key, keys);
     FollowDrag();
+}
+
+void kreGameInput::SyncGeometry()
+{
+    // The gestures hit-test with the very mapping the cards are drawn with.
+    m_gestures.SetGeometry(m_graphics.Geometry());
 }
 
 void kreGameInput::FollowDrag()

@@ -20,6 +20,7 @@ public:
     void Character(int key, int keys) override;
 
 private:
+    void SyncGeometry();
     // Brings the drag picture in line with the gestures.
     void FollowDrag();
 
