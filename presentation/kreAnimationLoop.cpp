@@ -105,7 +105,8 @@ void kreAnimationLoop::Run(int delay, const std::function<bool()> &tick)
             finish();
     });
     InputFilter filter(m_table, [&] {
-        m_interrupted = !ended;
+        if (!ended)
+            m_interrupted = true;
         finish();
     });
     QCoreApplication::instance()->installEventFilter(&filter);
