@@ -4,14 +4,19 @@
 #include "table/kreCard.h"
 #include "table/kreGroup.h"
 #include "table/krePile.h"
+#include "table/kreTable.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace {
 
 constexpr int kTabKey = 9;
+// Room in the stack order for every card of a pile above its empty place.
+constexpr std::int64_t kPileOrderSpan = 1 << 16;
+constexpr std::int64_t kTopmost = INT64_MAX;
 constexpr int kTabGlyphX = 864;
 
 // The glyph cell of a key: x in the unscaled strip and its width; width 0 for none.
@@ -44,6 +49,8 @@ bool FileExists(const char *path)
 
 kreGraphics::kreGraphics(clDisplay &display) : m_display(display)
 {
+    m_drag.SetOrder(kTopmost);
+    m_moving.SetOrder(kTopmost);
     m_stack.SetSurface(&m_display.Surface());
     m_stack.SetInvalidateHandler([this](const clRect &rect) { m_display.Invalidate(rect); });
     m_display.SetTableChangedHandler([this] { Rebuild(); });
@@ -117,7 +124,13 @@ void kreGraphics::ShowPile(const krePile &pile)
     HideOwned(pile);
     ShowBase(pile, state);
     for (int i = 0; i < pile.Count(); ++i)
-        ShowCard(*pile.At(i), pile);
+        ShowCard(*pile.At(i), pile, state.order + 1 + i);
+}
+
+void kreGraphics::SetTable(const kreTable &table)
+{
+    for (int i = 0; i < table.Count(); ++i)
+        StateOf(*table.At(i));
 }
 
 void kreGraphics::HidePile(const krePile &pile)
@@ -278,8 +291,10 @@ kreGraphics::PileState &kreGraphics::StateOf(const krePile &pile)
     }
     PileState state;
     state.pile = &pile;
+    state.order = static_cast<std::int64_t>(m_piles.size()) * kPileOrderSpan;
     state.base = std::make_unique<kreSprite>();
     state.base->SetCard(&pile.base, &pile);
+    state.base->SetOrder(state.order);
     m_piles.push_back(std::move(state));
     return m_piles.back();
 }
@@ -324,10 +339,11 @@ void kreGraphics::ShowBase(const krePile &pile, PileState &state)
     }
 }
 
-void kreGraphics::ShowCard(const kreCard &card, const krePile &pile)
+void kreGraphics::ShowCard(const kreCard &card, const krePile &pile, std::int64_t order)
 {
     kreSprite &sprite = CardSprite(card);
     sprite.SetCard(&card, &pile);
+    sprite.SetOrder(order);
     Dress(sprite);
     const kreTablePoint corner = Corner(card);
     m_stack.Show(sprite, corner.x, corner.y);

@@ -27,6 +27,7 @@
 #include <vector>
 
 class kreGroup;
+class kreTable;
 
 // The player's drawing settings ("shading", "shadecolor", "keyboard", "animation") and the
 // pace of an animated move.
@@ -80,6 +81,11 @@ public:
     void Repaint() override;
 
     // ---- For the window --------------------------------------------------------------------------
+    // Piles are drawn in the order of the table's layout, so that piles which overlap (the rows
+    // of a pyramid) always lie the same way; give the game's table before its first deal. A
+    // pile shown without it takes the next place after those known.
+    void SetTable(const kreTable &table);
+
     // Lays every shown sprite again at its record's place with fresh pictures, on a fresh
     // background: after a new table or card size, new cards or a new background.
     void Rebuild();
@@ -113,6 +119,7 @@ public:
 private:
     struct PileState {
         const krePile *pile = nullptr;
+        std::int64_t order = 0;
         std::unique_ptr<kreSprite> base;
         bool shaded = false;
     };
@@ -122,7 +129,7 @@ private:
     const PileState *FindState(const krePile *pile) const;
     void HideOwned(const krePile &pile);
     void ShowBase(const krePile &pile, PileState &state);
-    void ShowCard(const kreCard &card, const krePile &pile);
+    void ShowCard(const kreCard &card, const krePile &pile, std::int64_t order);
     // The card's plain picture: back, face or turned face; null when the card set lacks it.
     const clImage *PlainPicture(const kreCard &card);
     // Gives the sprite its picture from its record and its pile's decorations.

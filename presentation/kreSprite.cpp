@@ -33,15 +33,29 @@ void kreSpriteStack::Show(kreSprite &sprite, int x, int y)
     sprite.m_x = x;
     sprite.m_y = y;
     sprite.m_placed = true;
+    kreSprite *below = PlaceFor(sprite.m_order);
     if (!m_suspended) {
         // A sprite whose saved image cannot be had is not shown; it comes back at its next show.
         if (!sprite.m_saved.Create(sprite.Width(), sprite.Height()))
             return;
-        Draw(sprite, sprite.Rect());
-        Invalidate(sprite.Rect());
+        const clRect clip = sprite.Rect();
+        for (kreSprite *above = m_top; above != below; above = above->m_below)
+            Restore(*above, clip);
+        Draw(sprite, clip);
+        for (kreSprite *above = below != nullptr ? below->m_above : m_bottom; above != nullptr; above = above->m_above)
+            Draw(*above, clip);
+        Invalidate(clip);
     }
     sprite.m_shown = true;
-    Link(sprite);
+    LinkAbove(sprite, below);
+}
+
+kreSprite *kreSpriteStack::PlaceFor(std::int64_t order) const
+{
+    kreSprite *sprite = m_top;
+    while (sprite != nullptr && sprite->m_order > order)
+        sprite = sprite->m_below;
+    return sprite;
 }
 
 void kreSpriteStack::Hide(kreSprite &sprite)
@@ -114,15 +128,19 @@ void kreSpriteStack::Redraw()
     Invalidate(SurfaceBounds());
 }
 
-void kreSpriteStack::Link(kreSprite &sprite)
+void kreSpriteStack::LinkAbove(kreSprite &sprite, kreSprite *below)
 {
-    sprite.m_below = m_top;
-    sprite.m_above = nullptr;
-    if (m_top != nullptr)
-        m_top->m_above = &sprite;
+    kreSprite *above = below != nullptr ? below->m_above : m_bottom;
+    sprite.m_below = below;
+    sprite.m_above = above;
+    if (below != nullptr)
+        below->m_above = &sprite;
     else
         m_bottom = &sprite;
-    m_top = &sprite;
+    if (above != nullptr)
+        above->m_below = &sprite;
+    else
+        m_top = &sprite;
 }
 
 void kreSpriteStack::Unlink(kreSprite &sprite)

@@ -12,6 +12,7 @@
 #include "clImage.h"
 #include "clRect.h"
 
+#include <cstdint>
 #include <functional>
 
 struct kreCard;
@@ -48,6 +49,12 @@ public:
         m_owner = owner;
     }
 
+    // Where the sprite belongs in the stack: a sprite is laid above every shown sprite of a
+    // lower or equal order and below those of a higher one, so piles that overlap (the rows of
+    // a pyramid) stay in their layout order whatever order they are shown in.
+    std::int64_t Order() const { return m_order; }
+    void SetOrder(std::int64_t order) { m_order = order; }
+
     kreSprite *Below() const { return m_below; }
     kreSprite *Above() const { return m_above; }
 
@@ -59,6 +66,7 @@ private:
     clImage m_saved;
     const kreCard *m_card = nullptr;
     const krePile *m_owner = nullptr;
+    std::int64_t m_order = 0;
     int m_x = 0;
     int m_y = 0;
     bool m_shown = false;
@@ -80,8 +88,9 @@ public:
     // Told every rectangle of the surface that changed.
     void SetInvalidateHandler(InvalidateHandler handler) { m_invalidate = std::move(handler); }
 
-    // Lays the sprite at (x, y) on top of the stack (taking it off first when shown). A sprite
-    // without a picture is not shown.
+    // Lays the sprite at (x, y) above every sprite of its order or lower (taking it off first
+    // when shown), keeping those of a higher order drawn over it. A sprite without a picture is
+    // not shown.
     void Show(kreSprite &sprite, int x, int y);
     void Hide(kreSprite &sprite);
     // Gives a sprite a new picture where it lies in the stack, keeping what covers it drawn.
@@ -100,7 +109,9 @@ public:
     int Count() const;
 
 private:
-    void Link(kreSprite &sprite);
+    void LinkAbove(kreSprite &sprite, kreSprite *below);
+    // The topmost shown sprite of an order at most order; null when there is none.
+    kreSprite *PlaceFor(std::int64_t order) const;
     void Unlink(kreSprite &sprite);
     // Saves what lies under the sprite and blends its picture, both inside clip.
     void Draw(kreSprite &sprite, const clRect &clip);

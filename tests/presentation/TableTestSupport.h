@@ -107,6 +107,7 @@ protected:
         m_graphics = std::make_unique<kreGraphics>(m_display);
         m_graphics->SetAnimationClock(&m_clock);
         m_game->SetTableView(m_graphics.get());
+        m_graphics->SetTable(m_game->Table());
         m_graphics->SetLayoutSize(m_game->Settings().layoutWidth, m_game->Settings().layoutHeight);
         m_game->Gestures().SetGeometry(m_graphics->Geometry());
         if (!kreLegalityTest::Place(*m_game, table))

@@ -60,6 +60,21 @@ TEST_F(kreGraphicsTest, CardsLieWhereTheGeometryPutsThemOnTheBackground)
     EXPECT_EQ(hit.index, 1);
 }
 
+TEST_F(kreGraphicsTest, OverlappingPilesLieInLayoutOrderWhateverOrderTheyAreShownIn)
+{
+    ASSERT_TRUE(StartGame("t0: 9S\nt1: 8H\n"));
+    // Tableau pile 1 is moved onto pile 0's place, half a card lower.
+    krePile &first = Pile("t0");
+    krePile &second = Pile("t1");
+    second.SetPosition(first.base.x, first.base.y + 0.5, 0, 0);
+    second.Layout();
+    m_graphics->ShowPile(second);
+    m_graphics->ShowPile(first);
+    const kreTableRect lower = RectOf(*second.Top());
+    EXPECT_EQ(Pixel(lower.left + 1, lower.top + 1), FacePixel(kEightHearts));
+    EXPECT_EQ(Pixel(lower.left + 1, lower.top - 1), FacePixel(kNineSpades));
+}
+
 TEST_F(kreGraphicsTest, EmptyPilesShowTheirSymbol)
 {
     ASSERT_TRUE(StartGame("t0: 5C\n"));

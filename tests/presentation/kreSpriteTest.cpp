@@ -83,6 +83,29 @@ TEST_F(kreSpriteTest, ReplacingAPictureKeepsItsPlaceInTheStack)
     EXPECT_EQ(m_surface.GetPixel(15, 15), kGround);
 }
 
+TEST_F(kreSpriteTest, ASpriteOfALowerOrderIsLaidUnderThoseAboveIt)
+{
+    clImage red = Solid(20, 20, clPixel{0, 0, 255, 255});
+    clImage green = Solid(20, 20, clPixel{0, 255, 0, 255});
+    kreSprite low, high;
+    low.SetPicture(&red);
+    high.SetPicture(&green);
+    low.SetOrder(1);
+    high.SetOrder(2);
+    m_stack.Show(high, 10, 10);
+    m_stack.Show(low, 0, 0);
+
+    EXPECT_EQ(m_stack.Top(), &high);
+    EXPECT_EQ(m_stack.Bottom(), &low);
+    EXPECT_EQ(m_surface.GetPixel(15, 15), (clPixel{0, 255, 0, 255}));
+    EXPECT_EQ(m_surface.GetPixel(5, 5), (clPixel{0, 0, 255, 255}));
+    m_stack.Hide(high);
+    EXPECT_EQ(m_surface.GetPixel(15, 15), (clPixel{0, 0, 255, 255}));
+    m_stack.Hide(low);
+    EXPECT_EQ(m_surface.GetPixel(15, 15), kGround);
+    EXPECT_EQ(m_surface.GetPixel(5, 5), kGround);
+}
+
 TEST_F(kreSpriteTest, TransparentPixelsShowWhatLiesBelowAndSpritesMayLeaveTheSurface)
 {
     clImage picture = Solid(10, 10, clPixel{0, 0, 255, 255});
