@@ -54,6 +54,9 @@ kreGraphics::kreGraphics(clDisplay &display) : m_display(display)
     m_stack.SetSurface(&m_display.Surface());
     m_stack.SetInvalidateHandler([this](const clRect &rect) { m_display.Invalidate(rect); });
     m_display.SetTableChangedHandler([this] { Rebuild(); });
+    // A new game starts on a bare table: nothing of the previous screen's cards stays.
+    m_display.ShowBackground();
+    m_display.InvalidateAll();
 }
 
 kreGraphics::~kreGraphics()
@@ -122,7 +125,7 @@ void kreGraphics::ShowPile(const krePile &pile)
 {
     PileState &state = StateOf(pile);
     HideOwned(pile);
-    ShowBase(pile, state);
+    ShowBase(pile, state, false);
     for (int i = 0; i < pile.Count(); ++i)
         ShowCard(*pile.At(i), pile, state.order + 1 + i);
 }
@@ -322,14 +325,14 @@ void kreGraphics::HideOwned(const krePile &pile)
     }
 }
 
-void kreGraphics::ShowBase(const krePile &pile, PileState &state)
+void kreGraphics::ShowBase(const krePile &pile, PileState &state, bool always)
 {
     if (!pile.placed)
         return;
     // Under a card that covers it exactly the symbol would never be seen.
     const kreTableGeometry geometry = m_display.Geometry();
     const kreCard *bottom = pile.Bottom();
-    if (bottom != nullptr && geometry.CardRect(*bottom).left == geometry.CardRect(pile.base).left &&
+    if (!always && bottom != nullptr && geometry.CardRect(*bottom).left == geometry.CardRect(pile.base).left &&
         geometry.CardRect(*bottom).top == geometry.CardRect(pile.base).top)
         return;
     Dress(*state.base);
@@ -494,6 +497,10 @@ void kreGraphics::StartDrag(const kreGroup &run)
         m_stack.Hide(sprite);
         m_dragged.push_back(run.At(i));
     }
+    // A run that is the whole pile leaves its empty place showing.
+    const krePile *owner = CardSprite(*run.At(0)).Owner();
+    if (owner != nullptr && owner->Bottom() == run.At(0))
+        ShowBase(*owner, StateOf(*owner), true);
     BuildRunPicture(m_drag.OwnPicture(), run, 0, true);
     m_drag.SetPicture(&m_drag.OwnPicture());
     m_hotSpot = kreTablePoint{m_display.CardWidth() / 2, m_display.CardHeight() / 10};

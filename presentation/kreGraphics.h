@@ -128,7 +128,7 @@ private:
     PileState &StateOf(const krePile &pile);
     const PileState *FindState(const krePile *pile) const;
     void HideOwned(const krePile &pile);
-    void ShowBase(const krePile &pile, PileState &state);
+    void ShowBase(const krePile &pile, PileState &state, bool always);
     void ShowCard(const kreCard &card, const krePile &pile, std::int64_t order);
     // The card's plain picture: back, face or turned face; null when the card set lacks it.
     const clImage *PlainPicture(const kreCard &card);

@@ -195,6 +195,32 @@ TEST_F(kreGraphicsTest, ADraggedRunFollowsThePointerAndThePileShowsWhatIsLeft)
     EXPECT_EQ(Pixel(nine.left + 1, nine.top + 1), FacePixel(kNineSpades));
 }
 
+TEST_F(kreGraphicsTest, ANewGamesDrawingStartsOnABareTable)
+{
+    ASSERT_TRUE(StartGame("t0: 9S\n"));
+    const kreTableRect card = RectOf(*Pile("t0").Top());
+    m_game->SetTableView(nullptr);
+    m_graphics = std::make_unique<kreGraphics>(m_display);
+    EXPECT_TRUE(IsFilled(card, kTablePixel));
+}
+
+TEST_F(kreGraphicsTest, DraggingAWholePileLeavesItsEmptyPlaceShowing)
+{
+    ASSERT_TRUE(StartGame("t0: 9S\nt1: 5C\n"));
+    krePile &pile = Pile("t0");
+    pile.symbol = krePileSymbol::kBlank;
+    m_graphics->ShowPile(pile);
+    const kreTableRect place = RectOf(pile.base);
+    kreGameInput input(m_game->Gestures(), *m_graphics);
+    input.ButtonDown(kreTablePoint{place.left + 5, place.top + 5}, 0);
+    input.PointerMove(kreTablePoint{20, 20}, 0, true);
+    ASSERT_TRUE(m_graphics->IsDragging());
+    EXPECT_TRUE(IsFilled(place, SymbolPixel(krePileSymbol::kBlank)));
+
+    input.ButtonUp(kreTablePoint{20, 20}, 0);
+    EXPECT_TRUE(IsFilled(place, FacePixel(kNineSpades)));
+}
+
 class kreGraphicsAnimationTest : public TableTest {
 protected:
     // Moves the top card of t0 to t1 in the records and has the view show it travelling.
