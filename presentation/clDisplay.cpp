@@ -327,3 +327,31 @@ void clDisplay::ScrollTo(int x, int y)
     m_scrollX = std::clamp(x, 0, ScrollMaxX());
     m_scrollY = std::clamp(y, 0, ScrollMaxY());
 }
+
+bool clDisplay::IsNearEdge(int x, int y) const
+{
+    const int edge = Scaled(kAutoScrollStart);
+    return IsScrolling() && (x < edge || y < edge || x >= m_areaWidth - edge || y >= m_areaHeight - edge);
+}
+
+bool clDisplay::AutoScrollStep(int x, int y)
+{
+    if (!IsScrolling())
+        return false;
+    const int edge = Scaled(kAutoScrollReach);
+    const int line = Scaled(kScrollLine);
+    int dx = 0;
+    int dy = 0;
+    if (x < edge)
+        dx -= line;
+    if (x >= m_areaWidth - edge)
+        dx += line;
+    if (y < edge)
+        dy -= line;
+    if (y >= m_areaHeight - edge)
+        dy += line;
+    const int oldX = m_scrollX;
+    const int oldY = m_scrollY;
+    ScrollTo(m_scrollX + dx, m_scrollY + dy);
+    return m_scrollX != oldX || m_scrollY != oldY;
+}

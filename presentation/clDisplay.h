@@ -53,6 +53,9 @@ public:
     static constexpr int kMinimumWidth = 640;
     static constexpr int kMinimumHeight = 480;
     static constexpr std::uint32_t kFallbackColour = 0x00FF00;
+    static constexpr int kScrollLine = 4;
+    static constexpr int kAutoScrollStart = 15;
+    static constexpr int kAutoScrollReach = 32;
     static constexpr const char *kInitializeError = "clDisplay::Initialize";
 
     using InvalidateHandler = std::function<void(const clRect &rect)>;
@@ -137,6 +140,12 @@ public:
     int ScrollMaxX() const { return std::max(0, m_width - m_areaWidth); }
     int ScrollMaxY() const { return std::max(0, m_height - m_areaHeight); }
     void ScrollTo(int x, int y);
+    // Automatic scrolling while the pointer rests near an edge of the table area (x, y in
+    // device pixels of the area): it starts within 15 pixels of an edge, and each step
+    // scrolls one line (4 pixels) toward every edge the pointer is within 32 pixels of.
+    // Both answer false while the table is not scrolling; the step also when nothing moved.
+    bool IsNearEdge(int x, int y) const;
+    bool AutoScrollStep(int x, int y);
     // A point of the table area (device pixels) on the table.
     kreTablePoint AreaToTable(int x, int y) const { return kreTablePoint{x + m_scrollX, y + m_scrollY}; }
 

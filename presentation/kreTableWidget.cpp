@@ -5,6 +5,7 @@
 #include "kreTableInput.h"
 #include "play/kreGestures.h"
 
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,7 +17,9 @@
 
 namespace {
 
-constexpr int kLineStep = 4;
+constexpr int kLineStep = clDisplay::kScrollLine;
+constexpr int kAutoScrollFirst = 100; // milliseconds before the first automatic step
+constexpr int kAutoScrollNext = 20;
 
 int KeysOf(Qt::KeyboardModifiers modifiers)
 {
@@ -62,6 +65,9 @@ kreTableWidget::kreTableWidget(clDisplay &display, QWidget *parent) : QWidget(pa
                            static_cast<int>(std::lround(m_vertical->value() * m_ratio)));
         update();
     };
+    m_autoScroll = new QTimer(this);
+    m_autoScroll->setSingleShot(true);
+    connect(m_autoScroll, &QTimer::timeout, this, [this] { AutoScrollTick(); });
     connect(m_horizontal, &QScrollBar::valueChanged, this, scrolled);
     connect(m_vertical, &QScrollBar::valueChanged, this, scrolled);
     m_display.SetInvalidateHandler(
@@ -227,8 +233,22 @@ void kreTableWidget::mouseDoubleClickEvent(QMouseEvent *event)
         Forward([point, keys](kreTableInput &input) { input.DoubleClick(point, keys); });
 }
 
+void kreTableWidget::AutoScrollTick()
+{
+    const QPointF at = mapFromGlobal(QCursor::pos());
+    if (!m_display.AutoScrollStep(static_cast<int>(at.x() * m_ratio), static_cast<int>(at.y() * m_ratio)))
+        return;
+    UpdateScrollBars();
+    update();
+    m_autoScroll->start(kAutoScrollNext);
+}
+
 void kreTableWidget::mouseMoveEvent(QMouseEvent *event)
 {
+    if (m_autoScrollOn && !m_autoScroll->isActive() &&
+        m_display.IsNearEdge(static_cast<int>(event->position().x() * m_ratio),
+                             static_cast<int>(event->position().y() * m_ratio)))
+        m_autoScroll->start(kAutoScrollFirst);
     const kreTablePoint point = ToTable(event->position());
     const int keys = KeysOf(event->modifiers());
     const bool held = (event->buttons() & Qt::LeftButton) != 0;

@@ -21,12 +21,16 @@
 class clDisplay;
 class kreTableInput;
 class QScrollBar;
+class QTimer;
 
 class kreTableWidget : public QWidget {
 public:
     explicit kreTableWidget(clDisplay &display, QWidget *parent = nullptr);
     ~kreTableWidget() override;
 
+    // The "autoscroll" setting: while the table scrolls, resting the pointer near an edge
+    // scrolls toward it.
+    void SetAutoScroll(bool on) { m_autoScrollOn = on; }
     // Who gets the events; null drops them.
     void SetInput(kreTableInput *input) { m_input = input; }
     // A point of the widget (logical pixels) on the table (surface pixels).
@@ -54,6 +58,7 @@ private:
     void Forward(Action action);
     void DrainPending();
     void UpdateScrollBars();
+    void AutoScrollTick();
     void InvalidateSurface(int left, int top, int right, int bottom);
     bool IsOnTable(const kreTablePoint &point) const;
 
@@ -61,6 +66,8 @@ private:
     kreTableInput *m_input = nullptr;
     QScrollBar *m_horizontal = nullptr;
     QScrollBar *m_vertical = nullptr;
+    QTimer *m_autoScroll = nullptr;
+    bool m_autoScrollOn = true;
     double m_ratio = 1.0;
     int m_depth = 0;
     bool m_updatingScroll = false;

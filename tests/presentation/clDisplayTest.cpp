@@ -49,6 +49,25 @@ TEST_F(clDisplayTest, AnAreaSmallerThanTheMinimumScrolls)
     EXPECT_EQ(m_display.Height(), 500);
 }
 
+TEST_F(clDisplayTest, ThePointerNearAnEdgeScrollsTowardIt)
+{
+    ASSERT_TRUE(StartDisplay());
+    EXPECT_FALSE(m_display.IsNearEdge(0, 0)); // nothing to scroll yet
+    m_display.SetLayoutSize(40, 20);          // 800 x 600 of cards
+    m_display.AreaChanged(500, 400);
+    m_display.ScrollTo(100, 100);
+    EXPECT_TRUE(m_display.IsNearEdge(14, 200));
+    EXPECT_FALSE(m_display.IsNearEdge(15, 200));
+    EXPECT_TRUE(m_display.IsNearEdge(250, 385));
+
+    EXPECT_TRUE(m_display.AutoScrollStep(31, 390)); // left and down
+    EXPECT_EQ(m_display.ScrollX(), 96);
+    EXPECT_EQ(m_display.ScrollY(), 104);
+    EXPECT_FALSE(m_display.AutoScrollStep(250, 200)); // far from every edge
+    m_display.ScrollTo(0, 0);
+    EXPECT_FALSE(m_display.AutoScrollStep(0, 0)); // already at the corner
+}
+
 TEST_F(clDisplayTest, ForcedVirtualSizeKeepsTheTableLarge)
 {
     ASSERT_TRUE(StartDisplay());
