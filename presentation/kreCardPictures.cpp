@@ -63,7 +63,7 @@ bool kreCardPictures::LoadFaces(const kreCardSizeRequest &request, const kreCard
     bool loaded = false;
     if (info == nullptr)
         loaded = m_faces.Load(file.c_str(), 0);
-    else if (request.HasNativeSheet(info))
+    else if (request.HasNativeSheet(info) && !(request.scale > 1.0))
         loaded = m_faces.Load(file.c_str(), request.native);
     else
         loaded = LoadAtSize(m_faces, file, info, &kreCardSetInfo::CardSizes, WantedCardSize(request, info));

@@ -128,10 +128,17 @@ bool kreCardSheet::Scale(int width, int height)
     BusySpell busy;
     try {
         std::vector<clImage> scaled(m_pictures.size());
+        std::vector<const clImage *> sources;
+        std::vector<clImage *> targets;
         for (std::size_t i = 0; i < m_pictures.size(); ++i) {
-            if (!scaled[i].Create(width, height) || !clResampler::Resample(m_pictures[i], scaled[i], clImage::kFilterLanczos3))
+            if (!scaled[i].Create(width, height))
                 return false;
+            sources.push_back(&m_pictures[i]);
+            targets.push_back(&scaled[i]);
         }
+        // Every picture of a sheet has the same size: one set of weights, both cores.
+        if (!clResampler::ResampleAll(sources, targets, clImage::kFilterLanczos3))
+            return false;
         m_pictures = std::move(scaled);
         // The pictures own their pixels now; the sheet is no longer looked at.
         m_sheet.Clear();

@@ -45,10 +45,16 @@ struct kreCardSizeRequest {
     int layoutRows = 0;
     int surfaceWidth = 0;   // the table surface in pixels
     int surfaceHeight = 0;
+    // Device pixels per window pixel: on a screen of ratio 2 every size of a preset, a custom
+    // size and a native sheet is wanted twice as large, so that cards stay sharp.
+    double scale = 1.0;
 
     // Native mode with a sheet number that the face file has.
     bool HasNativeSheet(const kreCardSetInfo *faces) const;
 };
+
+// A size multiplied by the request's scale (rounded, at least 1 pixel).
+kreCardSize ScaledCardSize(const kreCardSize &size, double scale);
 
 // The size wanted for the faces; faces may be null when the face file is not listed.
 kreCardSize WantedCardSize(const kreCardSizeRequest &request, const kreCardSetInfo *faces);

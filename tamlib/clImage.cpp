@@ -264,8 +264,13 @@ void clImage::Blend(const clImage &source, int x, int y, std::optional<clRect> s
     for (int row = 0; row < area.Height(); ++row) {
         const clPixel *s = source.Row(sy + row) + sx;
         clPixel *d = Row(area.top + row) + area.left;
-        for (int i = 0; i < area.Width(); ++i)
-            BlendPixel(d[i], s[i].b, s[i].g, s[i].r, s[i].a);
+        for (int i = 0; i < area.Width(); ++i) {
+            // Most pixels of a card are opaque: their colour goes over whole, the alpha stays.
+            if (s[i].a == 255)
+                d[i] = clPixel{s[i].b, s[i].g, s[i].r, d[i].a};
+            else
+                BlendPixel(d[i], s[i].b, s[i].g, s[i].r, s[i].a);
+        }
     }
 }
 

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdint>
 #include <new>
+#include <system_error>
 #include <numbers>
+#include <thread>
 #include <vector>
 
 namespace clResampler {
@@ -209,22 +211,121 @@ double Support(int filter)
     }
 }
 
+namespace {
+
+// The weights of one source size to one destination size, worked out once and used for every
+// picture of those sizes.
+struct Plan {
+    int sourceWidth = 0;
+    int sourceHeight = 0;
+    int targetWidth = 0;
+    int targetHeight = 0;
+    Contributions columns;
+    Contributions rows;
+
+    bool Fits(const clImage &source, const clImage &target) const
+    {
+        return source.Width() == sourceWidth && source.Height() == sourceHeight && target.Width() == targetWidth &&
+               target.Height() == targetHeight;
+    }
+};
+
+Plan MakePlan(const clImage &source, const clImage &target, int filter)
+{
+    Plan plan;
+    plan.sourceWidth = source.Width();
+    plan.sourceHeight = source.Height();
+    plan.targetWidth = target.Width();
+    plan.targetHeight = target.Height();
+    plan.columns = BuildContributions(source.Width(), target.Width(), filter);
+    plan.rows = BuildContributions(source.Height(), target.Height(), filter);
+    return plan;
+}
+
+bool Apply(const Plan &plan, const clImage &source, clImage &destination, clImage &between)
+{
+    if ((between.Width() != destination.Width() || between.Height() != source.Height()) &&
+        !between.Create(destination.Width(), source.Height()))
+        return false;
+    ResampleRows(source, between, plan.columns);
+    ResampleColumns(between, destination, plan.rows);
+    return true;
+}
+
+// Resamples the pictures first, first + step, first + 2 step, ...; a picture of other sizes
+// than the plan's gets a plan of its own.
+bool ResampleShare(const Plan &shared, const std::vector<const clImage *> &sources,
+                   const std::vector<clImage *> &destinations, int filter, std::size_t first, std::size_t step)
+{
+    try {
+        clImage between;
+        for (std::size_t i = first; i < sources.size(); i += step) {
+            const clImage &source = *sources[i];
+            clImage &destination = *destinations[i];
+            const bool applied = shared.Fits(source, destination)
+                                     ? Apply(shared, source, destination, between)
+                                     : Apply(MakePlan(source, destination, filter), source, destination, between);
+            if (!applied)
+                return false;
+        }
+        return true;
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
+}
+
+} // namespace
+
 bool Resample(const clImage &source, clImage &destination, int filter)
 {
     if (source.IsEmpty() || destination.IsEmpty())
         return false;
     try {
-        const Contributions columns = BuildContributions(source.Width(), destination.Width(), filter);
-        const Contributions rows = BuildContributions(source.Height(), destination.Height(), filter);
         clImage between;
-        if (!between.Create(destination.Width(), source.Height()))
-            return false;
-        ResampleRows(source, between, columns);
-        ResampleColumns(between, destination, rows);
-        return true;
+        return Apply(MakePlan(source, destination, filter), source, destination, between);
     } catch (const std::bad_alloc &) {
         return false;
     }
+}
+
+bool ResampleAll(const std::vector<const clImage *> &sources, const std::vector<clImage *> &destinations, int filter,
+                 unsigned threads)
+{
+    if (sources.size() != destinations.size())
+        return false;
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        if (sources[i] == nullptr || destinations[i] == nullptr || sources[i]->IsEmpty() || destinations[i]->IsEmpty())
+            return false;
+    }
+    if (sources.empty())
+        return true;
+    Plan shared;
+    try {
+        shared = MakePlan(*sources[0], *destinations[0], filter);
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
+    if (threads == 0)
+        threads = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t count = std::min<std::size_t>(threads, sources.size());
+    if (count <= 1)
+        return ResampleShare(shared, sources, destinations, filter, 0, 1);
+    // Each thread takes every count-th picture: the pictures are independent and the plan is
+    // only read, so nothing is shared that is written.
+    std::vector<char> done(count, 0);
+    std::vector<std::thread> workers;
+    try {
+        for (std::size_t t = 1; t < count; ++t)
+            workers.emplace_back([&, t] { done[t] = ResampleShare(shared, sources, destinations, filter, t, count); });
+    } catch (const std::system_error &) {
+        // No thread to be had: the ones started finish, this thread does the rest of the shares.
+    }
+    done[0] = ResampleShare(shared, sources, destinations, filter, 0, count);
+    for (std::thread &worker : workers)
+        worker.join();
+    for (std::size_t t = workers.size() + 1; t < count; ++t)
+        done[t] = ResampleShare(shared, sources, destinations, filter, t, count);
+    return std::all_of(done.begin(), done.end(), [](char ok) { return ok != 0; });
 }
 
 } // namespace clResampler

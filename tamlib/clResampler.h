@@ -9,6 +9,8 @@
 // a flat area keeps its value: an opaque picture stays opaque and a uniform colour stays
 // uniform, whatever the filter and the scale.
 
+#include <vector>
+
 class clImage;
 
 namespace clResampler {
@@ -20,5 +22,13 @@ double Support(int filter);
 
 // Resamples all of source into all of destination (both non-empty, of any sizes).
 bool Resample(const clImage &source, clImage &destination, int filter);
+
+// Resamples sources[i] into destinations[i] for every i, each exactly as Resample would. The
+// pictures of a card sheet share their sizes, so the filter weights are worked out once for
+// a size; the pictures are shared out over up to `threads` threads (0: as many as the
+// machine has cores). False when the lists differ in length, a picture is empty or memory
+// runs out; the destinations are then left part-way.
+bool ResampleAll(const std::vector<const clImage *> &sources, const std::vector<clImage *> &destinations, int filter,
+                 unsigned threads = 0);
 
 } // namespace clResampler

@@ -164,3 +164,75 @@ TEST(ResampleTest, FilterSupportsWidenWithTheKernel)
 }
 
 } // namespace
+
+namespace {
+
+// A picture whose every pixel differs from its neighbours, so any change of weights shows.
+clImage Noisy(int width, int height, unsigned seed)
+{
+    clImage image(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            seed = seed * 1103515245u + 12345u;
+            image.SetPixel(x, y, clPixel{static_cast<std::uint8_t>(seed >> 8), static_cast<std::uint8_t>(seed >> 16),
+                                         static_cast<std::uint8_t>(seed >> 24), static_cast<std::uint8_t>(seed >> 4)});
+        }
+    return image;
+}
+
+bool SamePixels(const clImage &a, const clImage &b)
+{
+    if (a.Width() != b.Width() || a.Height() != b.Height())
+        return false;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            if (!(a.GetPixel(x, y) == b.GetPixel(x, y)))
+                return false;
+    return true;
+}
+
+class ResampleAllTest : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(ResampleAllTest, GivesEveryPictureExactlyWhatResampleGives)
+{
+    // Five pictures of a sheet's size and one of another size, shrunk and grown.
+    std::vector<clImage> sources;
+    for (unsigned i = 0; i < 5; ++i)
+        sources.push_back(Noisy(30, 40, i + 1));
+    sources.push_back(Noisy(17, 9, 99));
+    for (const auto &[width, height] : std::vector<std::pair<int, int>>{{18, 24}, {45, 60}}) {
+        std::vector<clImage> expected(sources.size());
+        std::vector<clImage> actual(sources.size());
+        std::vector<const clImage *> from;
+        std::vector<clImage *> to;
+        for (std::size_t i = 0; i < sources.size(); ++i) {
+            ASSERT_TRUE(expected[i].Create(width, height));
+            ASSERT_TRUE(actual[i].Create(width, height));
+            ASSERT_TRUE(clResampler::Resample(sources[i], expected[i], clImage::kFilterLanczos3));
+            from.push_back(&sources[i]);
+            to.push_back(&actual[i]);
+        }
+        ASSERT_TRUE(clResampler::ResampleAll(from, to, clImage::kFilterLanczos3, GetParam()));
+        for (std::size_t i = 0; i < sources.size(); ++i)
+            EXPECT_TRUE(SamePixels(actual[i], expected[i])) << "picture " << i << " at " << width << "x" << height;
+    }
+}
+
+TEST(ResampleAllTest, RefusesListsThatDoNotMatch)
+{
+    clImage source = Noisy(4, 4, 1);
+    clImage target(2, 2);
+    clImage empty;
+    EXPECT_FALSE(clResampler::ResampleAll({&source}, {&target, &target}, 6));
+    EXPECT_FALSE(clResampler::ResampleAll({&source}, {&empty}, 6));
+    EXPECT_TRUE(clResampler::ResampleAll({}, {}, 6));
+}
+
+std::string ThreadsName(const ::testing::TestParamInfo<unsigned> &info)
+{
+    return info.param == 0 ? std::string("AllCores") : std::to_string(info.param) + "Threads";
+}
+
+INSTANTIATE_TEST_SUITE_P(Threads, ResampleAllTest, ::testing::Values(0u, 1u, 2u, 3u, 8u), ThreadsName);
+
+} // namespace
