@@ -330,7 +330,7 @@ void kreInterface::StartPending()
     const std::string file = std::exchange(m_pendingFile, {});
     bool fresh = false;
     if (!m_screen || !m_screen->IsGameList()) {
-        ReplaceScreen(m_makeGameList(*this));
+        SetScreen(m_makeGameList(*this));
         fresh = true;
     }
     const bool started = !game.empty() ? m_screen->StartGameByName(game.c_str())
@@ -352,7 +352,7 @@ void kreInterface::BringToFront()
     m_window->activateWindow();
 }
 
-void kreInterface::ReplaceScreen(std::unique_ptr<kreGame> screen)
+void kreInterface::SetScreen(std::unique_ptr<kreGame> screen)
 {
     if (m_screen)
         m_screen->Shutdown();
@@ -361,7 +361,7 @@ void kreInterface::ReplaceScreen(std::unique_ptr<kreGame> screen)
 
 bool kreInterface::ShowGameList()
 {
-    ReplaceScreen(m_makeGameList(*this));
+    SetScreen(m_makeGameList(*this));
     if (!m_screen || !m_screen->Initialize()) {
         m_screen.reset();
         return false;

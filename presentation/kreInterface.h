@@ -108,13 +108,15 @@ public:
     void StartPending();
     // Makes a new game list the current screen; false when it cannot start.
     bool ShowGameList();
+    // Makes another screen current (a game the list starts), shutting the old one down; the
+    // new screen is initialised by the caller.
+    void SetScreen(std::unique_ptr<kreGame> screen);
 
 private:
     clMenu BuildMenu(int resource, QWidget *owner);
     void CreateAccelerators();
     bool CreateToolBar();
     void CreateStatusBar();
-    void ReplaceScreen(std::unique_ptr<kreGame> screen);
     void StorePlacement();
     void FlipClimbMode();
     void SelectCardSize(int command);
