@@ -8,6 +8,7 @@
 #include "kreCatalogue.h"
 #include "kreInterface.h"
 #include "kreWindowSettings.h"
+#include "table/kreTableGeometry.h"
 
 #include <QTemporaryDir>
 
@@ -51,6 +52,19 @@ public:
     void ToggleGameSaving() override { Note("ToggleGameSaving"); }
     void ToggleAutoPlay() override { Note("ToggleAutoPlay"); }
     void CreateShortcut() override { Note("CreateShortcut"); }
+    void ButtonDown(const kreTablePoint &point, int keys) override { NotePoint("ButtonDown", point, keys); }
+    void ButtonUp(const kreTablePoint &point, int keys) override { NotePoint("ButtonUp", point, keys); }
+    void RightButton(const kreTablePoint &point, int keys, bool right) override
+    {
+        NotePoint(right ? "RightButton" : "RightButton(left)", point, keys);
+    }
+    void PointerMove(const kreTablePoint &point, int keys) override { NotePoint("PointerMove", point, keys); }
+    void DragMove(const kreTablePoint &point, int keys) override { NotePoint("DragMove", point, keys); }
+    void DoubleClick(const kreTablePoint &point, int keys) override { NotePoint("DoubleClick", point, keys); }
+    void Character(int key, int keys) override
+    {
+        Note("Character " + std::to_string(key) + " keys " + std::to_string(keys));
+    }
     void PlayerChanged(const char *player) override { Note(std::string("PlayerChanged ") + player); }
     bool IsGameList() const override { return m_gameList; }
     bool StartGameByName(const char *name) override { return Note(std::string("StartGameByName ") + name), false; }
@@ -66,6 +80,11 @@ public:
 
 private:
     void Note(const std::string &what) { m_log.push_back(what); }
+    void NotePoint(const char *what, const kreTablePoint &point, int keys)
+    {
+        Note(std::string(what) + " " + std::to_string(point.x) + "," + std::to_string(point.y) + " keys " +
+             std::to_string(keys));
+    }
 
     std::vector<std::string> &m_log;
     bool m_gameList;
