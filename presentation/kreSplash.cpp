@@ -74,6 +74,7 @@ void kreSplash::FinishLater()
 {
     if (!m_splash)
         return;
+    m_splash->raise();
     const qint64 remaining = kMinimumMs - m_shown.elapsed();
     QSplashScreen *splash = m_splash.get();
     QTimer::singleShot(static_cast<int>(std::max<qint64>(0, remaining)), splash, [this] { m_splash.release()->deleteLater(); });

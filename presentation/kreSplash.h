@@ -23,7 +23,8 @@ public:
     static QPixmap MakePicture(const QString &dataFolder);
     // Shows the picture and notes the time.
     void Show(const QPixmap &picture);
-    // Closes the splash once it has been up kMinimumMs, without holding up the program.
+    // Keeps the splash above the main window (shown after it), then closes it once it has been
+    // up kMinimumMs, without holding up the program.
     void FinishLater();
     bool IsShown() const;
     qint64 ShownMs() const { return m_shown.isValid() ? m_shown.elapsed() : 0; }
