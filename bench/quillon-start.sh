@@ -15,7 +15,7 @@ Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 sleep 1
-echo "run  splash_ms  window_ms  rss_kb"
+echo "run  main_ms  qt_ready_ms  splash_ms  window_ms  rss_kb"
 i=1
 while [ "$i" -le "$runs" ]; do
     home="$work/home$i"
@@ -36,8 +36,10 @@ while [ "$i" -le "$runs" ]; do
     rss=$(awk '/VmRSS/ {print $2}' /proc/$pid/status 2>/dev/null || echo "?")
     kill $pid 2>/dev/null || true
     wait $pid 2>/dev/null || true
+    entered=$(awk '/quillon-timing main/ {print $3}' "$home/err")
+    ready=$(awk '/quillon-timing application/ {print $3}' "$home/err")
     splash=$(awk '/quillon-timing splash/ {print $3}' "$home/err")
     window=$(awk '/quillon-timing window/ {print $3}' "$home/err")
-    echo "$i  $((splash - start))  $((window - start))  $rss"
+    echo "$i  $((entered - start))  $((ready - start))  $((splash - start))  $((window - start))  $rss"
     i=$((i + 1))
 done

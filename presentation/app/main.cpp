@@ -97,6 +97,7 @@ bool ChoosePlayer(kreWindowSettings &settings)
 int Run(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    NoteTime("application");
     if (!g_platformChosen && QGuiApplication::platformName() == QLatin1String("offscreen")) {
         NoDisplay("the display named by DISPLAY or WAYLAND_DISPLAY cannot be reached");
         return 1;
@@ -160,6 +161,7 @@ int Run(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
+    NoteTime("main");
     for (int i = 1; i < argc; ++i) {
         if (IsWord(argv[i], "--help") || IsWord(argv[i], "-h")) {
             std::fputs(kUsage, stdout);
