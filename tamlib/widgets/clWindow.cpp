@@ -144,7 +144,10 @@ bool clWindow::CopyText(const QString &text, char *buffer, int capacity)
     if (buffer == nullptr || capacity <= 0)
         return false;
     const QByteArray bytes = text.toUtf8();
-    const int length = std::min<int>(static_cast<int>(bytes.size()), capacity - 1);
+    int length = std::min<int>(static_cast<int>(bytes.size()), capacity - 1);
+    // A cut text ends before the character that does not fit, never inside it.
+    while (length > 0 && length < bytes.size() && (static_cast<unsigned char>(bytes[length]) & 0xC0) == 0x80)
+        --length;
     std::memcpy(buffer, bytes.constData(), static_cast<std::size_t>(length));
     buffer[length] = '\0';
     return length > 0;
