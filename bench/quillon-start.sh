@@ -1,6 +1,7 @@
 #!/bin/sh
 # Start-up of the window: milliseconds from starting the program to the splash on screen and to
-# the main window shown, and the resident memory a second after. Runs each start on its own
+# the main window shown, the processor time used up to the window, and the resident memory a
+# second after. Runs each start on its own
 # virtual display with a fresh home (one stored player, so no name dialog), RUNS times.
 #   bench/quillon-start.sh [RUNS]      (default 5; needs Xvfb, and build/bin/quillon built)
 set -e
@@ -15,7 +16,7 @@ Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 sleep 1
-echo "run  main_ms  qt_ready_ms  splash_ms  window_ms  rss_kb"
+echo "run  main_ms  qt_ready_ms  splash_ms  window_ms  cpu_ms  rss_kb"
 i=1
 while [ "$i" -le "$runs" ]; do
     home="$work/home$i"
@@ -32,6 +33,9 @@ while [ "$i" -le "$runs" ]; do
         sleep 0.05
         n=$((n + 1))
     done
+    # Processor time used up to the window (user + system), which a busy machine does not inflate.
+    ticks=$(getconf CLK_TCK)
+    cpu=$(awk -v t="$ticks" '{print int(($14 + $15) * 1000 / t)}' /proc/$pid/stat 2>/dev/null || echo "?")
     sleep 1
     rss=$(awk '/VmRSS/ {print $2}' /proc/$pid/status 2>/dev/null || echo "?")
     kill $pid 2>/dev/null || true
@@ -40,6 +44,6 @@ while [ "$i" -le "$runs" ]; do
     ready=$(awk '/quillon-timing application/ {print $3}' "$home/err")
     splash=$(awk '/quillon-timing splash/ {print $3}' "$home/err")
     window=$(awk '/quillon-timing window/ {print $3}' "$home/err")
-    echo "$i  $((entered - start))  $((ready - start))  $((splash - start))  $((window - start))  $rss"
+    echo "$i  $((entered - start))  $((ready - start))  $((splash - start))  $((window - start))  $cpu  $rss"
     i=$((i + 1))
 done
