@@ -2,7 +2,7 @@
 // nothing while the game is paused.
 
 #include "WindowTestSupport.h"
-#include "kreTableWidget.h"
+#include "kreScreenArea.h"
 
 #include <QTest>
 
@@ -16,13 +16,13 @@ protected:
     {
         WindowTest::SetUp();
         m_game = StartGame();
-        m_table = new kreTableWidget(*m_window);
+        m_table = new kreScreenArea(*m_window);
         m_window->ShowScreenWidget(m_table);
         m_table->resize(640, 480);
     }
 
     RecordingScreen *m_game = nullptr;
-    kreTableWidget *m_table = nullptr;
+    kreScreenArea *m_table = nullptr;
 };
 
 TEST_F(TableWidgetTest, PressAndReleaseInTablePixels)

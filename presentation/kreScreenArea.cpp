@@ -1,4 +1,4 @@
-#include "kreTableWidget.h"
+#include "kreScreenArea.h"
 
 #include "game/kreGame.h"
 #include "kreInterface.h"
@@ -17,7 +17,7 @@ const QColor kTableGreen(0x00, 0x80, 0x00);
 
 } // namespace
 
-kreTableWidget::kreTableWidget(kreInterface &owner, QWidget *parent) : QWidget(parent), m_owner(owner)
+kreScreenArea::kreScreenArea(kreInterface &owner, QWidget *parent) : QWidget(parent), m_owner(owner)
 {
     setObjectName(QStringLiteral("tablearea"));
     setFocusPolicy(Qt::StrongFocus);
@@ -25,13 +25,13 @@ kreTableWidget::kreTableWidget(kreInterface &owner, QWidget *parent) : QWidget(p
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void kreTableWidget::SetSurface(const QImage &surface)
+void kreScreenArea::SetSurface(const QImage &surface)
 {
     m_surface = surface;
     update();
 }
 
-int kreTableWidget::KeyCodeOf(int qtKey)
+int kreScreenArea::KeyCodeOf(int qtKey)
 {
     switch (qtKey) {
     case Qt::Key_Clear: return kClear;
@@ -49,7 +49,7 @@ int kreTableWidget::KeyCodeOf(int qtKey)
     }
 }
 
-void kreTableWidget::paintEvent(QPaintEvent *)
+void kreScreenArea::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), kTableGreen);
@@ -57,18 +57,18 @@ void kreTableWidget::paintEvent(QPaintEvent *)
         painter.drawImage(-m_origin, m_surface);
 }
 
-bool kreTableWidget::IsPaused() const
+bool kreScreenArea::IsPaused() const
 {
     const kreGame *screen = m_owner.Screen();
     return screen == nullptr || screen->IsPaused();
 }
 
-kreTablePoint kreTableWidget::ToTable(const QPoint &point) const
+kreTablePoint kreScreenArea::ToTable(const QPoint &point) const
 {
     return kreTablePoint{point.x() + m_origin.x(), point.y() + m_origin.y()};
 }
 
-int kreTableWidget::KeysOf(Qt::KeyboardModifiers modifiers)
+int kreScreenArea::KeysOf(Qt::KeyboardModifiers modifiers)
 {
     int keys = kreKeys::kNone;
     if (modifiers & Qt::AltModifier)
@@ -78,7 +78,7 @@ int kreTableWidget::KeysOf(Qt::KeyboardModifiers modifiers)
     return keys;
 }
 
-void kreTableWidget::LeftPress(QMouseEvent *event)
+void kreScreenArea::LeftPress(QMouseEvent *event)
 {
     const QPoint point = event->position().toPoint();
     const bool inside = rect().contains(point);
@@ -95,7 +95,7 @@ void kreTableWidget::LeftPress(QMouseEvent *event)
         m_owner.Screen()->ButtonDown(ToTable(point), KeysOf(event->modifiers()));
 }
 
-void kreTableWidget::mousePressEvent(QMouseEvent *event)
+void kreScreenArea::mousePressEvent(QMouseEvent *event)
 {
     if (IsPaused())
         return;
@@ -115,16 +115,16 @@ void kreTableWidget::mousePressEvent(QMouseEvent *event)
 }
 
 // Qt reports the second press of a quick pair as a double click; the table decides for itself.
-void kreTableWidget::mouseDoubleClickEvent(QMouseEvent *event) { mousePressEvent(event); }
+void kreScreenArea::mouseDoubleClickEvent(QMouseEvent *event) { mousePressEvent(event); }
 
-void kreTableWidget::mouseReleaseEvent(QMouseEvent *event)
+void kreScreenArea::mouseReleaseEvent(QMouseEvent *event)
 {
     if (IsPaused() || event->button() != Qt::LeftButton)
         return;
     m_owner.Screen()->ButtonUp(ToTable(event->position().toPoint()), KeysOf(event->modifiers()));
 }
 
-void kreTableWidget::mouseMoveEvent(QMouseEvent *event)
+void kreScreenArea::mouseMoveEvent(QMouseEvent *event)
 {
     if (IsPaused())
         return;
@@ -135,7 +135,7 @@ void kreTableWidget::mouseMoveEvent(QMouseEvent *event)
         m_owner.Screen()->PointerMove(point, KeysOf(event->modifiers()));
 }
 
-void kreTableWidget::keyPressEvent(QKeyEvent *event)
+void kreScreenArea::keyPressEvent(QKeyEvent *event)
 {
     if (IsPaused()) {
         QWidget::keyPressEvent(event);

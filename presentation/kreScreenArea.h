@@ -17,7 +17,7 @@
 class kreInterface;
 struct kreTablePoint;
 
-class kreTableWidget : public QWidget {
+class kreScreenArea : public QWidget {
 public:
     // The key codes of the keys that are not characters.
     enum KeyCode : int {
@@ -34,7 +34,7 @@ public:
         kDelete = 0x2E,
     };
 
-    explicit kreTableWidget(kreInterface &owner, QWidget *parent = nullptr);
+    explicit kreScreenArea(kreInterface &owner, QWidget *parent = nullptr);
 
     // The table's pixels as the display composed them; until there are any the table is green.
     void SetSurface(const QImage &surface);
