@@ -1,0 +1,581 @@
+#include "kreInterface.h"
+
+#include "game/kreGame.h"
+#include "kreAboutBox.h"
+#include "kreAcceleratorTable.h"
+#include "kreCommandLine.h"
+#include "kreGameListScreen.h"
+#include "kreHelpWindow.h"
+#include "kreInterfacePictures.h"
+#include "kreMainWindow.h"
+#include "kreMenuResource.h"
+#include "kreResourceIds.h"
+#include "kreWebPages.h"
+#include "kreWindowSettings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+
+using namespace kreCommand;
+
+// The table area a window gets when no placement is stored.
+constexpr int kTableWidth = 640;
+constexpr int kTableHeight = 480;
+// Tool-bar pictures of the climb-mode button.
+constexpr int kClimbOnPicture = 19;
+constexpr int kClimbOffPicture = 20;
+
+// The program's icon: the desktop theme's when installed, else one drawn here.
+QIcon ProgramIcon()
+{
+    QIcon icon = QIcon::fromTheme(QStringLiteral("quillon"));
+    if (!icon.isNull())
+        return icon;
+    QPixmap picture(32, 32);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(0x1E, 0x6B, 0x3A));
+    painter.setPen(Qt::NoPen);
+    painter.drawRoundedRect(QRectF(1, 1, 30, 30), 5, 5);
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(QRectF(8, 5, 16, 22), 2, 2);
+    painter.setPen(QColor(0xB0, 0x10, 0x20));
+    QFont font = painter.font();
+    font.setPixelSize(14);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(QRect(8, 5, 16, 22), Qt::AlignCenter, QStringLiteral("Q"));
+    return QIcon(picture);
+}
+
+// The web page each web command opens.
+const char *WebPageOf(int command)
+{
+    switch (command) {
+    case kWebSite:
+        return "index";
+    case kLatestVersion:
+        return "latest";
+    case kCardSetsPage:
+    case kCardSetsPageInternet:
+        return "cardsets";
+    case kNewsletter:
+        return "newsletter";
+    case kCustomerService:
+        return "customer";
+    case kForum:
+        return "forum";
+    case kVelmora:
+        return "vlm";
+    case kTessaly:
+        return "tsly";
+    case kRushmere:
+        return "rushmere";
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+kreInterface::kreInterface(kreWindowSettings &settings, const kreCatalogue &catalogue, const QString &dataFolder)
+    : m_settings(settings), m_catalogue(catalogue), m_dataFolder(dataFolder),
+      m_makeGameList([](kreInterface &owner) { return std::make_unique<kreGameListScreen>(owner); }),
+      m_climbMode(settings.ClimbMode())
+{
+}
+
+kreInterface::~kreInterface()
+{
+    if (m_screen)
+        m_screen->Shutdown();
+    m_screen.reset();
+    m_tray.reset();
+}
+
+bool kreInterface::Initialize(std::string &failure)
+{
+    m_icon = ProgramIcon();
+    m_window = std::make_unique<kreMainWindow>(*this);
+    m_window->setWindowTitle(QString::fromLatin1(kProductName));
+    m_window->setWindowIcon(m_icon);
+    SetMenu(kreResource::kListMenu);
+    CreateAccelerators();
+    if (!CreateToolBar()) {
+        failure = "kreInterface::CreateToolBar";
+        m_window.reset();
+        return false;
+    }
+    CreateStatusBar();
+    // Sounds: clAudio::Initialize ("clAudio::Initialize") belongs here, after the bars and
+    // before the game list becomes the current screen.
+    if (!ShowGameList()) {
+        failure = "kreInterface::InitGameList";
+        m_statusBar.Destroy();
+        m_toolBar.Destroy();
+        m_window.reset();
+        return false;
+    }
+    return true;
+}
+
+bool kreInterface::CreateToolBar()
+{
+    try {
+        m_toolBar.Initialize(m_window.get(), kreResource::kToolBar, [this](int command) { Command(command); });
+    } catch (const std::exception &) {
+        return false;
+    }
+    clImage strip;
+    if (GetImage(kToolBarStripX, kToolBarStripY, kToolBarPictureSize * kToolBarPictureCount, kToolBarPictureSize,
+                 strip))
+        m_toolBar.SetPictures(ToolBarPictures(strip));
+    m_toolBar.AddSeparator();
+    m_toolBar.AddButton(0, kHelpButton, " Help ");
+    m_toolBar.AddSeparator();
+    m_toolBar.AddButton(1, kExit, " Exit ");
+    return true;
+}
+
+void kreInterface::CreateStatusBar() { m_statusBar.Initialize(m_window.get(), kreResource::kStatusBar); }
+
+void kreInterface::CreateAccelerators()
+{
+    for (const kreAccelerator &entry : AcceleratorTable()) {
+        auto *action = new QAction(m_window.get());
+        action->setObjectName(QStringLiteral("accelerator%1").arg(entry.command));
+        action->setData(entry.command);
+        action->setShortcut(QKeySequence(QString::fromLatin1(entry.key), QKeySequence::PortableText));
+        action->setShortcutContext(Qt::WindowShortcut);
+        const int command = entry.command;
+        QObject::connect(action, &QAction::triggered, m_window.get(), [this, command] { Accelerator(command); });
+        m_window->addAction(action);
+        m_accelerators.push_back(action);
+    }
+}
+
+clMenu kreInterface::BuildMenu(int resource, QWidget *owner)
+{
+    clMenu root = clMenu::Create(owner, [this](int command) { Command(command); });
+    clMenu open[3];
+    for (const kreMenuItem &item : ::MenuResource(resource)) {
+        clMenu &parent = item.depth == 0 ? root : open[item.depth - 1];
+        switch (item.kind) {
+        case kreMenuItemKind::Popup:
+            open[item.depth] = parent.AppendPopup(item.text);
+            break;
+        case kreMenuItemKind::Command:
+            parent.Append(item.command, item.text, !item.grayed);
+            break;
+        case kreMenuItemKind::Separator:
+            parent.AppendSeparator();
+            break;
+        }
+    }
+    return root;
+}
+
+void kreInterface::SetMenu(int resource)
+{
+    QWidget *old = m_menu.Widget();
+    m_menu = BuildMenu(resource, m_window.get());
+    m_menu.Widget()->setObjectName(QString::number(resource));
+    m_menuResource = resource;
+    m_menu.SetAsWindowMenu(m_window.get());
+    if (resource == kreResource::kListMenu)
+        m_menu.Check(kClimbMode, m_climbMode);
+    delete old;
+}
+
+QMenu *kreInterface::PopupMenu(int resource)
+{
+    QMenu *&menu = resource == kreResource::kTrayMenu ? m_trayMenu : m_contextMenu;
+    if (menu == nullptr) {
+        clMenu root = BuildMenu(resource, m_window.get());
+        root.Widget()->setObjectName(QString::number(resource));
+        menu = root.Widget()->actions().isEmpty() ? nullptr : root.Widget()->actions().front()->menu();
+        if (menu != nullptr && resource == kreResource::kTrayMenu && !menu->actions().isEmpty())
+            menu->actions().front()->setText(QString::fromLatin1(kProductName));
+    }
+    return menu;
+}
+
+void kreInterface::EnableCommand(int command, bool enabled)
+{
+    m_menu.Enable(command, enabled);
+    m_toolBar.SetState(command, enabled);
+}
+
+void kreInterface::CheckCommand(int command, bool checked) { m_menu.Check(command, checked); }
+
+void kreInterface::SetTitle(const QString &title)
+{
+    if (m_window)
+        m_window->setWindowTitle(title);
+}
+
+void kreInterface::ShowScreenWidget(QWidget *widget)
+{
+    QStackedWidget *area = m_window->TableArea();
+    if (area->indexOf(widget) < 0)
+        area->addWidget(widget);
+    area->setCurrentWidget(widget);
+}
+
+void kreInterface::RemoveScreenWidget(QWidget *widget)
+{
+    if (m_window && widget != nullptr)
+        m_window->TableArea()->removeWidget(widget);
+}
+
+void kreInterface::LayoutBars()
+{
+    if (!m_window || !m_toolBar.IsValid())
+        return;
+    m_toolBar.Bar()->setVisible(m_settings.ToolBar());
+    if (m_settings.ToolBar())
+        m_toolBar.AutoSize();
+    if (m_statusBar.Bar() != nullptr) {
+        m_statusBar.Bar()->setVisible(m_settings.StatusBar());
+        m_statusBar.SetParts();
+    }
+    for (QAction *action : m_toolBar.Bar()->actions()) {
+        const char *tip = m_screen ? m_screen->GetToolTip(action->data().toInt()) : nullptr;
+        if (tip != nullptr)
+            action->setToolTip(QString::fromUtf8(tip));
+    }
+    if (m_screen)
+        m_screen->OptionsChanged();
+}
+
+bool kreInterface::GetImage(int x, int y, int width, int height, clImage &view)
+{
+    if (x < 0 || y < 0 || width < 0 || height < 0)
+        return false;
+    if (!m_pictureTried) {
+        m_pictureTried = true;
+        LoadInterfacePicture(QDir(m_dataFolder).filePath(QStringLiteral("vorta.iface")), m_interfacePicture);
+    }
+    return !m_interfacePicture.IsEmpty() && view.CreateView(m_interfacePicture, x, y, width, height);
+}
+
+void kreInterface::PlaceAndShow()
+{
+    if (m_settings.HasPlacement()) {
+        const kreWindowSettings::Placement &placement = m_settings.WindowPlacement();
+        const bool onScreen = QGuiApplication::screenAt(placement.normal.center()) != nullptr;
+        if (onScreen)
+            m_window->setGeometry(placement.normal);
+        else
+            m_window->resize(placement.normal.size());
+        const bool maximized =
+            placement.show == kreWindowSettings::Placement::kShowMaximized ||
+            (placement.show == kreWindowSettings::Placement::kShowMinimized &&
+             (placement.flags & kreWindowSettings::Placement::kRestoreToMaximized) != 0);
+        m_wasMaximized = maximized;
+        if (maximized)
+            m_window->showMaximized();
+        else
+            m_window->show();
+        return;
+    }
+    int height = kTableHeight + m_window->menuBar()->sizeHint().height();
+    if (m_settings.ToolBar())
+        height += m_toolBar.Bar()->sizeHint().height();
+    if (m_settings.StatusBar())
+        height += m_statusBar.Bar()->sizeHint().height();
+    m_window->resize(kTableWidth, height);
+    m_window->show();
+}
+
+void kreInterface::HandleCommandLine(const QStringList &words)
+{
+    std::vector<std::string> list;
+    for (const QString &word : words)
+        list.push_back(word.toStdString());
+    const kreCommandLine line = kreCommandLine::Parse(list);
+    if (!line.file.empty()) {
+        m_pendingFile = line.file;
+        if (m_climbMode)
+            FlipClimbMode();
+    }
+    if (!line.player.empty() && m_settings.SwitchPlayer(line.player)) {
+        if (m_screen)
+            m_screen->PlayerChanged(line.player.c_str());
+        LayoutBars();
+    }
+    if (!line.game.empty())
+        m_pendingGame = line.game;
+    if (line.HasPending())
+        QTimer::singleShot(0, m_window.get(), [this] { StartPending(); });
+}
+
+void kreInterface::StartPending()
+{
+    const std::string game = std::exchange(m_pendingGame, {});
+    const std::string file = std::exchange(m_pendingFile, {});
+    bool fresh = false;
+    if (!m_screen || !m_screen->IsGameList()) {
+        SetScreen(m_makeGameList(*this));
+        fresh = true;
+    }
+    const bool started = !game.empty() ? m_screen->StartGameByName(game.c_str())
+                                       : !file.empty() && m_screen->OpenGameFile(file.c_str());
+    // A list that was made for the start and did not start anything shows itself.
+    if (!started && fresh && !m_screen->Initialize())
+        m_window->close();
+    LayoutBars();
+}
+
+void kreInterface::BringToFront()
+{
+    if (m_iconised)
+        LeaveIcon();
+    else if (m_window->isMinimized())
+        m_window->showNormal();
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+void kreInterface::SetScreen(std::unique_ptr<kreGame> screen)
+{
+    if (m_screen)
+        m_screen->Shutdown();
+    m_screen = std::move(screen);
+}
+
+bool kreInterface::ShowGameList()
+{
+    SetScreen(m_makeGameList(*this));
+    if (!m_screen || !m_screen->Initialize()) {
+        m_screen.reset();
+        return false;
+    }
+    LayoutBars();
+    return true;
+}
+
+void kreInterface::Accelerator(int command)
+{
+    const QAction *item = m_menu.Find(command);
+    if (item != nullptr && !item->isEnabled())
+        return;
+    Command(command);
+}
+
+void kreInterface::Command(int command)
+{
+    if (m_screen && m_screen->CommandHook(command))
+        return;
+    if (const char *page = WebPageOf(command)) {
+        OpenWebPage(page);
+        return;
+    }
+    switch (command) {
+    case kExit:
+        m_window->close();
+        return;
+    case kAbout:
+        ShowAbout();
+        return;
+    case kHelpCenter:
+    case kHelpButton:
+        // The Help Center dialog opens here once it exists; until then the help contents.
+        OpenHelp(kreHelpWindow::kContents);
+        return;
+    case kClimbMode:
+        FlipClimbMode();
+        return;
+    case kListingPage:
+        OpenWebAddress(WebAddressWithQuery(m_settings.ScoreListing(), m_settings.Source()));
+        return;
+    case kMinimize:
+        m_window->showMinimized();
+        return;
+    case kLeaveTrayIcon:
+        LeaveIcon();
+        return;
+    default:
+        break;
+    }
+    if (command >= kCardSizeAutomatic && command <= kCardSizeCustom) {
+        SelectCardSize(command);
+        return;
+    }
+    ScreenCommand(command);
+}
+
+void kreInterface::ScreenCommand(int command)
+{
+    kreGame *screen = m_screen.get();
+    if (screen == nullptr)
+        return;
+    switch (command) {
+    case kRandom: screen->RandomGame(); break;
+    case kBackupStatistics: screen->TakeSnapshot(); break;
+    case kRestoreStatistics: screen->BackToSnapshot(); break;
+    case kNewGame: screen->NewGame(); break;
+    case kSelectGame: screen->SelectGame(); break;
+    case kNextGame: screen->NextGame(); break;
+    case kPreviousGame: screen->PreviousGame(); break;
+    case kRestartGame: screen->RestartGame(); break;
+    case kOpenGame: screen->OpenGame(); break;
+    case kSaveGame: screen->SaveGame(); break;
+    case kFavorite: screen->ToggleFavorite(); break;
+    case kShortcut: screen->CreateShortcut(); break;
+    case kStatistics:
+    case kStatisticsButton: screen->ShowStatistics(); break;
+    case kRules: screen->ShowRules(); break;
+    case kHint: screen->Hint(); break;
+    case kUndo: screen->Undo(); break;
+    case kRedo: screen->Redo(); break;
+    case kTakeSnapshot: screen->TakeSnapshot(); break;
+    case kBackToSnapshot: screen->BackToSnapshot(); break;
+    case kPlaySelected: screen->PlaySelected(); break;
+    case kAutoMove: screen->AutoMove(); break;
+    case kPause: screen->Pause(); break;
+    case kReserved: screen->ReservedCommand(); break;
+    case kGameSaving: screen->ToggleGameSaving(); break;
+    case kAutoPlay: screen->ToggleAutoPlay(); break;
+    case kViewReset: screen->ViewReset(); break;
+    case kViewLargeIcons: screen->ViewLargeIcons(); break;
+    case kViewSmallIcons: screen->ViewSmallIcons(); break;
+    case kViewList: screen->ViewList(); break;
+    case kViewDetails: screen->ViewDetails(); break;
+    default: break; // the options sheet and the dialogs of later screens
+    }
+}
+
+void kreInterface::FlipClimbMode()
+{
+    m_climbMode = !m_climbMode;
+    m_settings.SetClimbMode(m_climbMode);
+    m_menu.Check(kClimbMode, m_climbMode);
+    m_toolBar.SetPicture(kClimbMode, m_climbMode ? kClimbOnPicture : kClimbOffPicture);
+}
+
+void kreInterface::SelectCardSize(int command)
+{
+    // The card size itself is the table display's; the menu shows which one is chosen.
+    for (int item = kCardSizeAutomatic; item <= kCardSizeCustom; ++item)
+        m_menu.Check(item, item == command);
+}
+
+void kreInterface::OpenWebPage(const char *pageKey)
+{
+    OpenWebAddress(WebPageAddress(m_settings.WebSite(), pageKey, m_settings.Source()));
+}
+
+kreHelpWindow &kreInterface::Help()
+{
+    if (!m_help)
+        m_help = std::make_unique<kreHelpWindow>(QDir(m_dataFolder).filePath(QStringLiteral("help")));
+    return *m_help;
+}
+
+void kreInterface::OpenHelp(const char *topic) { Help().Open(topic); }
+
+void kreInterface::ShowAbout()
+{
+    if (m_about) {
+        m_about->raise();
+        m_about->activateWindow();
+        return;
+    }
+    m_about = CreateAboutBox(m_window.get(), m_dataFolder);
+    m_about->show();
+}
+
+bool kreInterface::Close()
+{
+    if (m_iconised)
+        LeaveIcon();
+    if (m_screen && !m_screen->IsGameList() && ShowGameList())
+        return false;
+    StorePlacement();
+    m_window->hide();
+    if (m_screen)
+        m_screen->Shutdown();
+    m_screen.reset();
+    m_statusBar.Destroy();
+    m_toolBar.Destroy();
+    m_tray.reset();
+    if (m_help && m_help->Window() != nullptr)
+        m_help->Window()->close();
+    m_settings.Save(QDir::toNativeSeparators(m_dataFolder).toStdString());
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    return true;
+}
+
+void kreInterface::StorePlacement()
+{
+    kreWindowSettings::Placement placement;
+    const bool maximized = m_window->isMaximized() || (m_window->isMinimized() && m_wasMaximized);
+    placement.show = m_window->isMaximized() ? kreWindowSettings::Placement::kShowMaximized
+                                             : kreWindowSettings::Placement::kShowNormal;
+    placement.flags = maximized ? kreWindowSettings::Placement::kRestoreToMaximized : 0;
+    placement.normal = m_window->normalGeometry();
+    if (!placement.normal.isValid())
+        placement.normal = m_window->geometry();
+    m_settings.SetPlacement(placement);
+}
+
+void kreInterface::RememberMaximized(bool maximized) { m_wasMaximized = maximized; }
+
+void kreInterface::Iconise()
+{
+    if (m_iconised)
+        return;
+    if (m_screen && !m_screen->IsGameList() && !m_screen->IsPaused())
+        m_screen->Pause();
+    if (!m_settings.TaskbarIcon() || !QSystemTrayIcon::isSystemTrayAvailable())
+        return;
+    if (!m_tray) {
+        m_tray = std::make_unique<QSystemTrayIcon>(m_icon);
+        m_tray->setToolTip(QString::fromLatin1(kProductName).left(127));
+        m_tray->setContextMenu(PopupMenu(kreResource::kTrayMenu));
+        QObject::connect(m_tray.get(), &QSystemTrayIcon::activated, m_window.get(),
+                         [this](QSystemTrayIcon::ActivationReason reason) {
+                             if (reason == QSystemTrayIcon::Trigger)
+                                 LeaveIcon();
+                         });
+    }
+    m_tray->show();
+    if (!m_tray->isVisible())
+        return; // no icon: the window stays where the player can find it
+    m_iconised = true;
+    QTimer::singleShot(0, m_window.get(), [this] {
+        if (m_iconised)
+            m_window->hide();
+    });
+}
+
+void kreInterface::LeaveIcon()
+{
+    if (!m_iconised)
+        return;
+    m_iconised = false;
+    if (m_wasMaximized)
+        m_window->showMaximized();
+    else
+        m_window->showNormal();
+    m_window->raise();
+    m_window->activateWindow();
+    if (m_tray)
+        m_tray->hide();
+}
