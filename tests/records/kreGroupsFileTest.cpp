@@ -199,6 +199,7 @@ TEST_P(DamagedFileTest, IsKeptAsideWhileTheDefaultsAreUsedAndThePlayerIsToldOnce
     EXPECT_EQ(ReadBytes(path), original); // loading alone changes nothing
 
     ASSERT_TRUE(m_groups.LoadOrCreate(path.c_str(), m_catalogue));
+    ASSERT_TRUE(fs::is_regular_file(path + ".bad"));
     EXPECT_EQ(ReadBytes(path + ".bad"), original);
     EXPECT_EQ(m_groups.Group(0)->Name(), "All Games");
     const std::vector<std::string> messages = m_groups.TakeMessages();
