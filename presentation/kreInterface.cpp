@@ -1,5 +1,7 @@
 #include "kreInterface.h"
 
+#include "clAudio.h"
+
 #include "game/kreGame.h"
 #include "kreAboutBox.h"
 #include "kreAcceleratorTable.h"
@@ -121,8 +123,11 @@ bool kreInterface::Initialize(std::string &failure)
         return false;
     }
     CreateStatusBar();
-    // Sounds: clAudio::Initialize ("clAudio::Initialize") belongs here, after the bars and
-    // before the game list becomes the current screen.
+    // Sounds come after the bars and before the game list becomes the current screen; a slot
+    // whose file cannot be read stays silent, so this never stops the start.
+    m_audio = std::make_unique<clAudio>();
+    m_audio->SetEnabled(m_settings.Sounds());
+    m_audio->Initialize(m_dataFolder.toStdString());
     if (!ShowGameList()) {
         failure = "kreInterface::InitGameList";
         m_statusBar.Destroy();
@@ -314,6 +319,8 @@ void kreInterface::HandleCommandLine(const QStringList &words)
             FlipClimbMode();
     }
     if (!line.player.empty() && m_settings.SwitchPlayer(line.player)) {
+        if (m_audio)
+            m_audio->SetEnabled(m_settings.Sounds());
         if (m_screen)
             m_screen->PlayerChanged(line.player.c_str());
         LayoutBars();

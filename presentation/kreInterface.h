@@ -24,6 +24,7 @@ class QAction;
 class QMenu;
 class QSystemTrayIcon;
 class QWidget;
+class clAudio;
 class kreCatalogue;
 class kreGame;
 class kreHelpWindow;
@@ -65,6 +66,8 @@ public:
     kreWindowSettings &Settings() const { return m_settings; }
     const kreCatalogue &Catalogue() const { return m_catalogue; }
     const QString &DataFolder() const { return m_dataFolder; }
+    // The sound slots, shared by every screen; none before Initialize.
+    clAudio *Audio() const { return m_audio.get(); }
     // Builds a menu resource and shows it as the window's menu (the game list 111, a game 112).
     void SetMenu(int resource);
     int MenuResource() const { return m_menuResource; }
@@ -137,6 +140,7 @@ private:
     QList<QAction *> m_accelerators;
     std::unique_ptr<QSystemTrayIcon> m_tray;
     std::unique_ptr<kreHelpWindow> m_help;
+    std::unique_ptr<clAudio> m_audio;
     QPointer<QWidget> m_about;
     clImage m_interfacePicture;
     bool m_pictureTried = false;

@@ -64,6 +64,7 @@ public:
     bool ToolBar() const { return m_toolBar; }
     bool StatusBar() const { return m_statusBar; }
     bool TaskbarIcon() const { return m_taskbarIcon; }
+    void SetSounds(bool on) { m_sounds = on; }
     void SetToolBar(bool on) { m_toolBar = on; }
     void SetStatusBar(bool on) { m_statusBar = on; }
     void SetTaskbarIcon(bool on) { m_taskbarIcon = on; }
