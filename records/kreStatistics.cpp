@@ -191,7 +191,8 @@ kreSummaryValues kreStatistics::Summary() const
 
 void kreStatistics::WriteSummary(const kreDate *lastPlay) const
 {
-    if (!IsValidFolderName(m_player) || !IsUsableGameName(m_gameName))
+    // Summary values belong to a player of the settings; reading a folder's logs never makes one.
+    if (!IsUsableGameName(m_gameName) || !kreSettings::PlayerExists(m_player))
         return;
     clRegistryKey key;
     if (!key.OpenWrite(GameKeyPath(m_player, m_gameName)))

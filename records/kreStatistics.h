@@ -44,8 +44,9 @@ public:
     kreStatistics();
 
     // Resets the histories and reads the player's log and climb log of the game, then writes
-    // the summary values; with opened (a game screen is opening) the last-play time becomes
-    // now, otherwise it stays as it is. False when the player or file name is refused.
+    // the summary values (for a player the settings hold); with opened (a game screen is
+    // opening) the last-play time becomes now, otherwise it stays as it is. False when the
+    // player or file name is refused.
     bool Load(const std::string &player, const std::string &fileName, const std::string &gameName, bool opened);
     // Records a finished game; climbMode marks it climb. False when nothing was recorded (game
     // number 0, or a repeat of the last result). A line that cannot be appended is lost; the

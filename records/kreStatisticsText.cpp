@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTime>
 
 #include <algorithm>
@@ -33,7 +34,10 @@ std::string DateText(const kreDate &date)
 {
     const QLocale locale = QLocale::system();
     const QString day = locale.toString(QDate(date.year, date.month, date.day), QLocale::ShortFormat);
-    const QString time = locale.toString(QTime(date.hour, date.minute), QLocale::ShortFormat);
+    // The locale's short time, without its seconds.
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    format.remove(QRegularExpression(QStringLiteral("[^hHmaApPt ]?s+")));
+    const QString time = locale.toString(QTime(date.hour, date.minute), format);
     return Printed("%s %s", day.toUtf8().constData(), time.toUtf8().constData());
 }
 

@@ -91,6 +91,23 @@ INSTANTIATE_TEST_SUITE_P(Changes, ForgedLineTest,
                              return std::string(param.param.label);
                          });
 
+// The committed log was written by an earlier build: the check value may never change, or every
+// player's logs would be refused.
+TEST_F(StatisticsTest, ALogOfAnEarlierBuildStillReads)
+{
+    std::filesystem::create_directories(PlayerFolder(kAnn));
+    std::filesystem::copy_file(std::filesystem::path(QUILLON_TEST_DATA) / "logs" / "klondike.log", Log());
+    kreStatistics statistics;
+    Load(statistics);
+    EXPECT_EQ(statistics.TakeNotice(), "");
+    const kreResultHistory &normal = statistics.History(kreStatistics::Which::kNormal);
+    ASSERT_EQ(normal.GamesPlayed(), 3);
+    EXPECT_EQ(normal.Oldest(0).gameNumber, 1234);
+    EXPECT_EQ(normal.Oldest(1).score, -12);
+    EXPECT_EQ(normal.Oldest(2).date.second, 59);
+    EXPECT_EQ(normal.BestWinningTime(), 905);
+}
+
 TEST_F(StatisticsTest, RecordedResultsAreReadBackAfterARestart)
 {
     kreStatistics statistics;
