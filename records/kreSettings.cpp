@@ -261,6 +261,17 @@ bool kreSettings::ChooseStartPlayer(int screenWidth)
     return false;
 }
 
+bool kreSettings::StartWithNewPlayer(const std::string &name, int screenWidth)
+{
+    if (!AddPlayer(name))
+        return false;
+    m_program.player = name;
+    if (!ReadPlayerValues(screenWidth) || !WritePlayerValues())
+        return false;
+    WriteProgramValues();
+    return true;
+}
+
 bool kreSettings::AddPlayer(const std::string &name)
 {
     if (!IsValidFolderName(name))
@@ -371,6 +382,21 @@ void kreSettings::WriteGameValues(bool hasAutoPlay) const
         key.WriteString("image", m_gameBackground.image);
     key.Close();
     clRegistryKey::Flush();
+}
+
+bool kreSettings::ReadSoundFile(const std::string &event, std::string &file)
+{
+    clRegistryKey key;
+    return key.OpenRead(kSoundsKey) && key.ReadString(event, file);
+}
+
+bool kreSettings::WriteSoundFile(const std::string &event, const std::string &file)
+{
+    clRegistryKey key;
+    if (!key.OpenWrite(kSoundsKey) || !key.WriteString(event, file))
+        return false;
+    key.Close();
+    return clRegistryKey::Flush();
 }
 
 void kreSettings::SetInstalledCardSets(const std::vector<std::string> &files)

@@ -152,6 +152,10 @@ public:
     // of the store. False when the store holds no player: the window then asks for a name and
     // calls AddPlayer and SelectPlayer.
     bool ChooseStartPlayer(int screenWidth = 0);
+    // The end of the start-up choice when the store held no player and the player named one:
+    // the player is made with the defaults, becomes current, and the program values are
+    // written. The caller then rebuilds the statistics summaries (kreStatistics::RebuildAll).
+    bool StartWithNewPlayer(const std::string &name, int screenWidth = 0);
     // Creates the player's key with every value at its default. False for a name that cannot
     // be a folder name (IsValidFolderName) or a store that cannot be written.
     static bool AddPlayer(const std::string &name);
@@ -173,6 +177,11 @@ public:
     // (ownBackground.kind 0), else from the definition's; the stored values then override.
     void ReadGameValues(const std::string &gameName, const kreGameBackground &ownBackground, bool hasAutoPlay);
     void WriteGameValues(bool hasAutoPlay) const;
+
+    // The sound file of an event, shared by all players ("sounds" key, value named by the
+    // event). False (file unchanged) when none is stored.
+    static bool ReadSoundFile(const std::string &event, std::string &file);
+    static bool WriteSoundFile(const std::string &event, const std::string &file);
 
     // The installed card sets (file names) and the ones chosen for faces, backs and symbols.
     void SetInstalledCardSets(const std::vector<std::string> &files);

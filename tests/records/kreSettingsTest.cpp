@@ -105,6 +105,23 @@ TEST_F(SettingsTest, StartUpFallsBackToTheFirstPlayerThenToNone)
     EXPECT_EQ(named.PlayerName(), "bob");
 }
 
+TEST_F(SettingsTest, ANewPlayerAtStartUpBecomesCurrentAndIsChosenNextTime)
+{
+    kreSettings first;
+    ASSERT_FALSE(first.ChooseStartPlayer());
+    ASSERT_TRUE(first.StartWithNewPlayer("Ann"));
+    EXPECT_EQ(first.PlayerName(), kAnn);
+    ASSERT_TRUE(kreSettings::WriteSoundFile("victory", "fanfare.wav"));
+    ReopenStore();
+    kreSettings second;
+    ASSERT_TRUE(second.ChooseStartPlayer());
+    EXPECT_EQ(second.PlayerName(), kAnn);
+    std::string sound;
+    EXPECT_TRUE(kreSettings::ReadSoundFile("victory", sound));
+    EXPECT_EQ(sound, "fanfare.wav");
+    EXPECT_FALSE(kreSettings::ReadSoundFile("deal", sound));
+}
+
 TEST_F(SettingsTest, NamesThatCannotBeFoldersAreRefused)
 {
     for (const std::string &name : std::vector<std::string>{"..", "a/b", "a\\b", "", std::string(64, 'x'), "tab\t"})
