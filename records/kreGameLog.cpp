@@ -45,25 +45,38 @@ bool IsHeader(std::string_view line)
     return line.size() <= kMaxHeaderLength && line.substr(0, kreLogLine::kHeader.size()) == kreLogLine::kHeader;
 }
 
-// Cuts an unfinished last line off, so the next line starts on a line of its own.
-void DropUnfinishedLine(const std::string &path)
+// Whether the text is the start of a header line that a crash cut short.
+bool IsUnfinishedHeader(std::string_view text)
+{
+    const std::string header = std::string(kreLogLine::kHeader) + std::string(kLineEnd);
+    return text.size() < header.size() && std::string_view(header).substr(0, text.size()) == text;
+}
+
+// Cuts an unfinished last line off, so the next line starts on a line of its own, and answers
+// the size the log keeps (0: it holds not even a whole header and begins anew).
+std::uintmax_t DropUnfinishedLine(const std::string &path)
 {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error || size == 0)
-        return;
+        return 0;
     std::ifstream in(path, std::ios::binary);
     const std::uintmax_t tail = size < 512 ? size : 512;
     std::string last(static_cast<std::size_t>(tail), '\0');
     in.seekg(static_cast<std::streamoff>(size - tail));
     if (!in.read(last.data(), static_cast<std::streamsize>(tail)) || last.back() == '\n')
-        return;
-    const std::size_t lineEnd = last.rfind('\n');
-    // Garbage without a line end in its last 512 bytes is left for the reader to refuse.
-    if (lineEnd == std::string::npos)
-        return;
+        return size;
     in.close();
-    std::filesystem::resize_file(path, size - tail + lineEnd + 1, error);
+    const std::size_t lineEnd = last.rfind('\n');
+    std::uintmax_t kept = size;
+    if (lineEnd != std::string::npos)
+        kept = size - tail + lineEnd + 1;
+    else if (size == tail && IsUnfinishedHeader(last))
+        kept = 0;
+    // Anything else without a line end in its last 512 bytes is left for the reader to refuse.
+    if (kept != size)
+        std::filesystem::resize_file(path, kept, error);
+    return error ? size : kept;
 }
 
 } // namespace
@@ -80,7 +93,7 @@ Status Read(const std::string &path, bool climb, std::vector<kreGameResult> &res
     const std::vector<std::string_view> lines = FinishedLines(text);
     // A log whose header line itself was never finished holds nothing yet.
     if (lines.empty())
-        return text.empty() || IsHeader(text) ? Status::Read : Status::Damaged;
+        return text.empty() || IsUnfinishedHeader(text) ? Status::Read : Status::Damaged;
     if (!IsHeader(lines.front()))
         return Status::Damaged;
     for (std::size_t i = 1; i < lines.size(); ++i) {
@@ -99,9 +112,7 @@ Status Read(const std::string &path, bool climb, std::vector<kreGameResult> &res
 bool Append(const std::string &path, const kreGameResult &result)
 {
     std::error_code error;
-    const bool isNew = !std::filesystem::exists(path, error) || std::filesystem::file_size(path, error) == 0;
-    if (!isNew)
-        DropUnfinishedLine(path);
+    const bool isNew = !std::filesystem::exists(path, error) || DropUnfinishedLine(path) == 0;
     std::string block;
     if (isNew)
         block.append(kreLogLine::kHeader).append(kLineEnd);

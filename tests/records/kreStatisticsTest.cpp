@@ -224,6 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
     Logs, DamagedLogTest,
     ::testing::Values(DamagedLog{"OtherVersion", false, "#BRINDLE V2\r\n{LINE 1}\r\n"},
                       DamagedLog{"NoHeader", false, "{LINE 1}\r\n"},
+                      DamagedLog{"NoLineEndAtAll", false, "not a log"},
                       DamagedLog{"ForgedLine", false, "#BRINDLE V1\r\n{LINE 1}\r\n9,W,52,100,2026-03-14 21:05:09,00000000\r\n"},
                       DamagedLog{"TruncatedLineInside", false, "#BRINDLE V1\r\n1,W,10,10\r\n{LINE 2}\r\n"},
                       DamagedLog{"ClimbOutOfSequence", true, "#BRINDLE V1\r\n{LINE 1}\r\n{LINE 2}\r\n{LINE 4}\r\n"},
@@ -241,6 +242,17 @@ TEST_F(StatisticsTest, ALineCutShortByACrashIsIgnoredAndCutOffBeforeTheNextLine)
     EXPECT_EQ(statistics.TakeNotice(), "");
     statistics.Record(Result(3, false, 1, 70), false);
     EXPECT_EQ(ReadText(Log()), whole + kreLogLine::Format(Result(3, false, 1, 70)) + "\r\n");
+}
+
+TEST_F(StatisticsTest, AHeaderCutShortByACrashBeginsTheLogAnew)
+{
+    std::filesystem::create_directories(PlayerFolder(kAnn));
+    WriteText(Log(), "#BRIND");
+    kreStatistics statistics;
+    Load(statistics);
+    EXPECT_EQ(statistics.TakeNotice(), "");
+    statistics.Record(Result(3, false, 1, 70), false);
+    EXPECT_EQ(ReadText(Log()), "#BRINDLE V1\r\n" + kreLogLine::Format(Result(3, false, 1, 70)) + "\r\n");
 }
 
 TEST_F(StatisticsTest, ClearingDeletesOnlyItsOwnLog)
