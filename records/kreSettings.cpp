@@ -219,6 +219,17 @@ void kreSettings::WriteProgramValues() const
     clRegistryKey::Flush();
 }
 
+void kreSettings::WriteDataPath(const std::string &folder)
+{
+    m_program.path = folder;
+    clRegistryKey key;
+    if (!key.OpenWrite(kOptionsKey))
+        return;
+    key.WriteString("path", folder);
+    key.Close();
+    clRegistryKey::Flush();
+}
+
 bool kreSettings::ReadPlayerValues(int screenWidth)
 {
     if (!IsValidFolderName(m_program.player))

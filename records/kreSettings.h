@@ -139,6 +139,8 @@ public:
     void ReadProgramValues();
     // "player", "help", "quick", "colors" and "position".
     void WriteProgramValues() const;
+    // "path": written at start when the data files were found in the current folder.
+    void WriteDataPath(const std::string &folder);
 
     // Reads the current player's key. False when there is no current player or no key for it
     // (the values then stay as they are). The card-set names are then resolved to indices of

@@ -51,6 +51,7 @@ TEST_F(SettingsTest, ValuesSurviveARestartAndAMissingValueKeepsItsDefault)
     first.Program().help = false;
     first.Program().colours[2] = 0x123456;
     first.Program().position = {true, true, false, -20, 30, 800, 600};
+    first.WriteDataPath("/opt/quillon");
     ASSERT_TRUE(first.WritePlayerValues());
     first.WriteProgramValues();
 
@@ -63,6 +64,7 @@ TEST_F(SettingsTest, ValuesSurviveARestartAndAMissingValueKeepsItsDefault)
     EXPECT_EQ(second.Player().columns[3], 120);
     EXPECT_EQ(second.Player().columns[4], 0);
     EXPECT_FALSE(second.Program().help);
+    EXPECT_EQ(second.Program().path, "/opt/quillon");
     EXPECT_EQ(second.Program().colours[2], 0x123456u);
     EXPECT_EQ(second.Program().colours[15], 0xFFFFFFu);
     const kreWindowPlacement &position = second.Program().position;
