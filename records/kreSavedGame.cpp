@@ -2,12 +2,15 @@
 
 #include "kreRecordFiles.h"
 
+#include "game/kreSolitaireType.h"
 #include "history/kreMoveBytes.h"
 
 #include "clAtomicFile.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <memory>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -249,6 +252,35 @@ bool kreSavedGame::CopySnapshotTo(kreMoveList &list) const
         }
     }
     return list.SetPosition(m_snapshotPosition);
+}
+
+bool kreSavedGame::IsForGame(const std::string &gameName) const
+{
+    return name.size() == gameName.size() &&
+           std::equal(name.begin(), name.end(), gameName.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
+bool kreSavedGame::Resume(kreSolitaireType &game) const
+{
+    kreMoveList &history = game.History();
+    // The snapshot is taken back through the game's own command, from the history list; a
+    // history read into the game's own list waits in a copy meanwhile.
+    std::unique_ptr<kreMoveList> kept;
+    if (&m_history == &history && m_hasSnapshot) {
+        kept = std::make_unique<kreMoveList>();
+        if (!kept->CopyFrom(history))
+            return false;
+    }
+    game.DeleteSnapshot();
+    if (m_hasSnapshot && CopySnapshotTo(history))
+        game.TakeSnapshot();
+    const kreMoveList &moves = kept ? *kept : m_history;
+    if (&moves != &history && !history.CopyFrom(moves))
+        return false;
+    game.SetGameNumber(gameNumber);
+    return game.VerifyMoves();
 }
 
 bool kreSavedGame::AutomaticSavePath(std::string &path, const std::string &player, const std::string &fileName, bool climb)

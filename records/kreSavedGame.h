@@ -28,6 +28,7 @@
 #include <vector>
 
 class kreByteReader;
+class kreSolitaireType;
 
 class kreSavedGame {
 public:
@@ -65,6 +66,14 @@ public:
     // copied into list (entries and position). False when there is none.
     bool HasSnapshot() const { return m_hasSnapshot; }
     bool CopySnapshotTo(kreMoveList &list) const;
+
+    // Whether the file belongs to the game of this name (case ignored).
+    bool IsForGame(const std::string &gameName) const;
+    // Resumes the read game on a game of the right name: the number becomes current, a read
+    // snapshot replaces the game's, and every move up to the position is replayed from a fresh
+    // deal with the rules' tests (kreSolitaireType::VerifyMoves). False when a move is refused;
+    // the game should then deal its number afresh. The clock is the caller's to take.
+    bool Resume(kreSolitaireType &game) const;
 
     // Why the last read failed.
     const std::string &Error() const { return m_error; }

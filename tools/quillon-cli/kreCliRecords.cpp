@@ -27,8 +27,7 @@ namespace {
 // Resumes a saved game as the session does: the game of the file's name (case ignored), its
 // number dealt, its snapshot taken back, and every move up to the position replayed with the
 // rules' tests.
-bool Resume(const kreSavedGame &saved, const kreMoveList &history, const kreCliCatalogue &catalogue,
-            kreCliGame &game, std::string &error)
+bool Resume(const kreSavedGame &saved, const kreCliCatalogue &catalogue, kreCliGame &game, std::string &error)
 {
     const kreGameInfo *entry = catalogue.Find(saved.name);
     if (entry == nullptr) {
@@ -37,10 +36,7 @@ bool Resume(const kreSavedGame &saved, const kreMoveList &history, const kreCliC
     }
     if (!game.Start(*entry, saved.gameNumber, error))
         return false;
-    kreSolitaireGame &played = game.Game();
-    if (saved.HasSnapshot() && saved.CopySnapshotTo(played.History()))
-        played.TakeSnapshot();
-    if (!played.History().CopyFrom(history) || !played.VerifyMoves()) {
+    if (!saved.Resume(game.Game())) {
         error = "its moves do not replay on game " + std::to_string(saved.gameNumber) + " of '" + entry->Name() + "'";
         return false;
     }
@@ -124,7 +120,7 @@ int kreCliLoad(int argc, char **argv, int first)
     kreCliGame game;
     if (!catalogue.Open(options.Defs(), error))
         return kreCliRefuse(error);
-    if (!Resume(saved, *history, catalogue, game, error))
+    if (!Resume(saved, catalogue, game, error))
         return kreCliRefuse("'" + words[0] + "' cannot be resumed: " + error);
     const std::string script = words.size() > 1 ? words[1] : std::string();
     kreCliAfterScript save;
