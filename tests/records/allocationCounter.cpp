@@ -30,15 +30,41 @@ std::size_t Scope::Bytes() const
 
 } // namespace allocationCounter
 
-// The replaced global allocation functions; the array and no-throw forms of the library call
-// these.
-void *operator new(std::size_t size)
+// Every form of the global allocation functions is replaced, so that all of them pair malloc
+// with free (a sanitizer's own forms would otherwise meet ours).
+namespace {
+
+void *Allocate(std::size_t size) noexcept
 {
     if (t_counting)
         t_bytes += size;
-    if (void *memory = std::malloc(size != 0 ? size : 1))
+    return std::malloc(size != 0 ? size : 1);
+}
+
+} // namespace
+
+void *operator new(std::size_t size)
+{
+    if (void *memory = Allocate(size))
         return memory;
     throw std::bad_alloc();
+}
+
+void *operator new[](std::size_t size)
+{
+    if (void *memory = Allocate(size))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void *operator new(std::size_t size, const std::nothrow_t &) noexcept
+{
+    return Allocate(size);
+}
+
+void *operator new[](std::size_t size, const std::nothrow_t &) noexcept
+{
+    return Allocate(size);
 }
 
 void operator delete(void *memory) noexcept
@@ -46,7 +72,27 @@ void operator delete(void *memory) noexcept
     std::free(memory);
 }
 
+void operator delete[](void *memory) noexcept
+{
+    std::free(memory);
+}
+
 void operator delete(void *memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete[](void *memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void *memory, const std::nothrow_t &) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete[](void *memory, const std::nothrow_t &) noexcept
 {
     std::free(memory);
 }
