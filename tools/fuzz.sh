@@ -25,9 +25,9 @@ if ! command -v clang >/dev/null 2>&1 || ! command -v clang++ >/dev/null 2>&1; t
     exit 1
 fi
 dir=${QUILLON_FUZZ_BUILD:-fuzz-build}
-# Only the card-set reader lives in a library that needs Qt.
+# The card-set and saved-game readers live in libraries that need Qt.
 gui=OFF
-[ "$target" = fuzz_cardset ] && gui=ON
+case $target in fuzz_cardset|fuzz_savedgame) gui=ON ;; esac
 CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DQUILLON_FUZZ=ON -DQUILLON_GUI=$gui -DQUILLON_BENCH=OFF >/dev/null
 cmake --build "$dir" --target "$target"

@@ -58,7 +58,8 @@ bool IsWritable(const kreMove &move, int depth)
     case kreMoveType::kGroup:
         return move.n >= 0 && move.n <= kreMove::kMaxCards;
     case kreMoveType::kCompound:
-        if (depth >= kreMoveBytes::kMaxDepth || move.n < 1 || move.n > kreMove::kMaxParts || !move.parts)
+        if (depth >= kreMoveBytes::kMaxDepth || move.n < 1 || move.n > kreMove::kMaxParts || move.n > move.room ||
+            !move.parts)
             return false;
         for (int i = 0; i < move.n; ++i) {
             if (!IsWritable(move.parts[i], depth + 1))
@@ -140,6 +141,21 @@ bool ReadLocation(Source &source, kreLocation &location)
            source.ReadNumber(location.card) && IsValidLocation(location);
 }
 
+// The fewest bytes a record takes: its type and one number.
+constexpr std::size_t kSmallestRecord = 8;
+
+// Whether the source still holds count records at the least, so a count read from a file is
+// checked against the bytes behind it before any room is made for it.
+bool HoldsRecords(const kreByteReader &reader, std::int32_t count)
+{
+    return count >= 0 && static_cast<std::size_t>(count) <= reader.Left() / kSmallestRecord;
+}
+
+bool HoldsRecords(const clFile &file, std::int32_t count)
+{
+    return count >= 0 && (file.Size() - file.Position()) / static_cast<std::int32_t>(kSmallestRecord) >= count;
+}
+
 template <typename Source>
 bool ReadRecord(Source &source, kreMove &move, int depth);
 
@@ -166,11 +182,8 @@ bool ReadOperands(Source &source, kreMove &move, int depth)
         return true;
     case kreMoveType::kCompound: {
         std::int32_t count = 0;
-        if (depth >= kreMoveBytes::kMaxDepth || !source.ReadNumber(count) || count < 1 || count > kreMove::kMaxParts)
-            return false;
-        if (!move.parts)
-            move.parts.reset(new (std::nothrow) kreMove[kreMove::kMaxParts]);
-        if (!move.parts)
+        if (depth >= kreMoveBytes::kMaxDepth || !source.ReadNumber(count) || count < 1 || count > kreMove::kMaxParts ||
+            !HoldsRecords(source, count) || !move.ReserveParts(count))
             return false;
         for (int i = 0; i < count; ++i) {
             if (!ReadRecord(source, move.parts[i], depth + 1))
@@ -212,10 +225,11 @@ template <typename Source>
 bool ReadList(Source &source, std::int32_t count, kreMoveList &list)
 {
     list.Clear();
-    if (count < 0)
+    if (!HoldsRecords(source, count))
         return false;
-    kreMove move;
     for (std::int32_t i = 0; i < count; ++i) {
+        // A fresh record each time: a compound is then given room for its own parts only.
+        kreMove move;
         if (!ReadRecord(source, move, 0) || !list.Append(move)) {
             list.Clear();
             return false;

@@ -41,10 +41,10 @@ bool kreMoveList::Assign(kreMove &entry, const kreMove &move)
     CopyOperands(entry, move);
     if (move.type != kreMoveType::kCompound || !move.parts)
         return true;
-    if (!entry.parts)
-        entry.parts = NewEntries(kreMove::kMaxParts);
-    const int used = std::clamp(static_cast<int>(move.n), 0, kreMove::kMaxParts);
-    bool whole = entry.parts != nullptr;
+    // As much room as the move has: all kMaxParts for a compound made in play, the parts it
+    // holds for one read from a file.
+    const int used = std::clamp(static_cast<int>(move.n), 0, static_cast<int>(move.room));
+    bool whole = entry.ReserveParts(std::max(used, static_cast<int>(move.room)));
     for (int i = 0; whole && i < used; ++i)
         whole = Assign(entry.parts[i], move.parts[i]);
     if (!whole)
@@ -89,7 +89,7 @@ bool kreMoveList::Append(const kreMove &move)
 
 bool kreMoveList::MakeCompound(kreMove &entry)
 {
-    std::unique_ptr<kreMove[]> room = std::move(entry.parts);
+    std::unique_ptr<kreMove[]> room = entry.room >= kreMove::kMaxParts ? std::move(entry.parts) : nullptr;
     if (!room)
         room = NewEntries(kreMove::kMaxParts);
     if (!room)
@@ -102,6 +102,7 @@ bool kreMoveList::MakeCompound(kreMove &entry)
     entry.type = kreMoveType::kCompound;
     entry.n = 1;
     entry.parts = std::move(room);
+    entry.room = kreMove::kMaxParts;
     return true;
 }
 
@@ -118,7 +119,8 @@ bool kreMoveList::AppendMerged(const kreMove &move)
             return Append(move);
         break;
     case kreMoveType::kCompound:
-        if (!last.parts || last.n < 1 || last.n >= kreMove::kMaxParts)
+        if (!last.parts || last.n < 1 || last.n >= kreMove::kMaxParts ||
+            (last.n >= last.room && !last.ReserveParts(kreMove::kMaxParts)))
             return Append(move);
         break;
     default:

@@ -8,9 +8,10 @@ kreMove::kreMove(const kreMove &other)
     : type(other.type), card(other.card), value(other.value), from(other.from), to(other.to), n(other.n)
 {
     std::copy(std::begin(other.cards), std::end(other.cards), std::begin(cards));
-    if (other.parts) {
-        parts.reset(new kreMove[kMaxParts]);
-        const int used = std::clamp(static_cast<int>(other.n), 0, kMaxParts);
+    if (other.parts && other.room > 0) {
+        room = std::min(static_cast<int>(other.room), kMaxParts);
+        parts.reset(new kreMove[room]);
+        const int used = std::clamp(static_cast<int>(other.n), 0, static_cast<int>(room));
         std::copy(other.parts.get(), other.parts.get() + used, parts.get());
     }
 }
@@ -78,21 +79,39 @@ kreMove kreMove::Action(int action)
     return move;
 }
 
+bool kreMove::ReserveParts(int count)
+{
+    count = std::clamp(count, 0, kMaxParts);
+    if (parts && room >= count)
+        return true;
+    std::unique_ptr<kreMove[]> larger(new (std::nothrow) kreMove[count]);
+    if (!larger)
+        return false;
+    if (parts) {
+        const int used = std::clamp(static_cast<int>(n), 0, static_cast<int>(room));
+        std::move(parts.get(), parts.get() + used, larger.get());
+    }
+    parts = std::move(larger);
+    room = count;
+    return true;
+}
+
 bool kreMove::AddPart(const kreMove &part)
 {
     if (type != kreMoveType::kCompound || !parts) {
-        std::unique_ptr<kreMove[]> room(new (std::nothrow) kreMove[kMaxParts]);
-        if (!room)
+        std::unique_ptr<kreMove[]> slots(new (std::nothrow) kreMove[kMaxParts]);
+        if (!slots)
             return false;
         const bool keepSelf = type != kreMoveType::kNone && type != kreMoveType::kCompound;
         if (keepSelf)
-            room[0] = std::move(*this);
+            slots[0] = std::move(*this);
         *this = kreMove();
         type = kreMoveType::kCompound;
         n = keepSelf ? 1 : 0;
-        parts = std::move(room);
+        parts = std::move(slots);
+        room = kMaxParts;
     }
-    if (!parts || n < 0 || n >= kMaxParts)
+    if (!parts || n < 0 || n >= kMaxParts || (n >= room && !ReserveParts(kMaxParts)))
         return false;
     parts[n++] = part;
     return true;
@@ -100,7 +119,7 @@ bool kreMove::AddPart(const kreMove &part)
 
 const kreMove *kreMove::Part(int i) const
 {
-    return parts && i >= 0 && i < n && i < kMaxParts ? &parts[i] : nullptr;
+    return parts && i >= 0 && i < n && i < room ? &parts[i] : nullptr;
 }
 
 bool kreMove::operator==(const kreMove &other) const
@@ -123,7 +142,7 @@ bool kreMove::operator==(const kreMove &other) const
             return false;
         return std::equal(cards, cards + n, other.cards);
     case kreMoveType::kCompound:
-        if (n != other.n || !parts || !other.parts || n < 0 || n > kMaxParts)
+        if (n != other.n || !parts || !other.parts || n < 0 || n > room || n > other.room)
             return false;
         return std::equal(parts.get(), parts.get() + n, other.parts.get());
     default:

@@ -1,8 +1,10 @@
 #pragma once
 // One move record: every change play makes to the table is one of these, carried out, undone,
 // replayed and stored in the history. A plain value: copying it copies the sub-moves of a
-// compound too. A compound allocates its room for all kMaxParts sub-moves once, when it is
-// made, so merging further consequences into it allocates nothing.
+// compound too. A compound made in play allocates its room for all kMaxParts sub-moves once,
+// when it is made, so merging further consequences into it allocates nothing; a compound read
+// from a saved game gets room for the parts it holds only, so a file cannot make the reader
+// reserve more than its records need (adding a part to it grows it to kMaxParts).
 
 #include "table/kreCard.h"
 #include "table/kreLocation.h"
@@ -39,7 +41,8 @@ struct kreMove {
     kreLocation to;
     std::int32_t n = 0; // group: number of cards; compound: number of sub-moves
     std::int32_t cards[kMaxCards] = {};
-    std::unique_ptr<kreMove[]> parts; // compound: kMaxParts slots, the first n in use
+    std::unique_ptr<kreMove[]> parts; // compound: room slots, the first n in use
+    std::int32_t room = 0;            // slots in parts; 0 when there are none
 
     kreMove() = default;
     kreMove(const kreMove &other);
@@ -60,6 +63,9 @@ struct kreMove {
     // the record as it was (a fresh record becomes an empty compound first). False (nothing changed) when the compound is full or the room for it
     // cannot be had.
     bool AddPart(const kreMove &part);
+    // Makes room for at least count parts (at most kMaxParts), keeping the parts there are. False
+    // (nothing changed) when it cannot be had.
+    bool ReserveParts(int count);
     // The i-th sub-move of a compound; nullptr outside 0..n-1.
     const kreMove *Part(int i) const;
 

@@ -49,6 +49,8 @@ public:
     // A second game read from the same entry, for trying commands out.
     std::unique_ptr<kreSolitaireGame> MakeTwin(std::string &error) const;
 
+    // The catalogue entry of the game started; nullptr before Start.
+    const kreGameInfo *Entry() const { return m_entry; }
     kreSolitaireGame &Game() { return *m_game; }
     const kreSolitaireGame &Game() const { return *m_game; }
     // Messages the game shows (a deal refused, ...) are printed to out as well.

@@ -1,6 +1,7 @@
-// quillon-cli play GAME NUMBER [--defs FILE] [--autoplay] [--list] [SCRIPT]: deals, carries the
-// script's commands out one by one as the player would, and prints the table; with --list
-// also every command that is legal at the end.
+// quillon-cli play GAME NUMBER [--defs FILE] [--autoplay] [--list] [--save FILE] [SCRIPT]:
+// deals, carries the script's commands out one by one as the player would, and prints the
+// table; with --list also every command that is legal at the end, with --save the position
+// reached is written as a saved game.
 
 #include "kreCliCommands.h"
 #include "kreCliGame.h"
@@ -54,16 +55,18 @@ bool ReadScript(std::istream &in, const std::string &name, std::vector<ScriptLin
     return true;
 }
 
-bool LoadScript(const std::vector<std::string> &words, std::vector<ScriptLine> &lines)
+bool LoadScript(const std::string &script, std::vector<ScriptLine> &lines)
 {
-    if (words.size() < 3 || words[2] == "-")
+    if (script.empty())
+        return true;
+    if (script == "-")
         return ReadScript(std::cin, "standard input", lines);
-    std::ifstream file(words[2]);
+    std::ifstream file(script);
     if (!file) {
-        kreCliRefuse("cannot read the script '" + words[2] + "'");
+        kreCliRefuse("cannot read the script '" + script + "'");
         return false;
     }
-    return ReadScript(file, words[2], lines);
+    return ReadScript(file, script, lines);
 }
 
 int PrintLegalCommands(const kreCliGame &game)
@@ -79,19 +82,11 @@ int PrintLegalCommands(const kreCliGame &game)
 
 } // namespace
 
-int kreCliPlay(int argc, char **argv, int first)
+int kreCliPlayScript(kreCliGame &game, const kreCliOptions &options, const std::string &script,
+                     const kreCliAfterScript &afterScript)
 {
-    kreCliOptions options;
-    std::string error;
-    const unsigned allowed = kreCliOption::kDefs | kreCliOption::kAutoplay | kreCliOption::kList;
-    if (!options.Parse(argc, argv, first, allowed, error))
-        return kreCliRefuse(error);
-    if (options.Words().size() < 2 || options.Words().size() > 3)
-        return kreCliRefuse("play needs a game, a game number and at most one script");
-    kreCliCatalogue catalogue;
-    kreCliGame game;
     std::vector<ScriptLine> lines;
-    if (!kreCliStartGame(options, catalogue, game) || !LoadScript(options.Words(), lines))
+    if (!LoadScript(script, lines))
         return kreCliStatus::kBadInput;
     game.Game().SetAutoPlayOn(options.Autoplay());
     game.EchoMessages(stdout);
@@ -106,6 +101,32 @@ int kreCliPlay(int argc, char **argv, int first)
         else if (line.command.kind == kreCommandKind::kShow)
             std::fputs(game.TableText().c_str(), stdout);
     }
+    if (afterScript) {
+        const int status = afterScript(game);
+        if (status != kreCliStatus::kOk)
+            return status;
+    }
     std::fputs(game.TableText().c_str(), stdout);
     return options.List() ? PrintLegalCommands(game) : kreCliStatus::kOk;
+}
+
+int kreCliPlay(int argc, char **argv, int first)
+{
+    kreCliOptions options;
+    std::string error;
+    const unsigned allowed = kreCliOption::kDefs | kreCliOption::kAutoplay | kreCliOption::kList | kreCliOption::kSave;
+    if (!options.Parse(argc, argv, first, allowed, error))
+        return kreCliRefuse(error);
+    if (options.Words().size() < 2 || options.Words().size() > 3)
+        return kreCliRefuse("play needs a game, a game number and at most one script");
+    kreCliCatalogue catalogue;
+    kreCliGame game;
+    if (!kreCliStartGame(options, catalogue, game))
+        return kreCliStatus::kBadInput;
+    // Without a script word the commands come from standard input.
+    const std::string script = options.Words().size() > 2 ? options.Words()[2] : std::string("-");
+    kreCliAfterScript save;
+    if (!options.Save().empty())
+        save = [&options](kreCliGame &played) { return kreCliSaveGame(played, options.Save(), 0); };
+    return kreCliPlayScript(game, options, script, save);
 }

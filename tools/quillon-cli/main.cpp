@@ -2,7 +2,9 @@
 //
 //   quillon-cli games [--defs FILE]
 //   quillon-cli show GAME NUMBER [--defs FILE]
-//   quillon-cli play GAME NUMBER [--defs FILE] [--autoplay] [--list] [SCRIPT]
+//   quillon-cli play GAME NUMBER [--defs FILE] [--autoplay] [--list] [--save FILE] [SCRIPT]
+//   quillon-cli load FILE [--defs FILE] [--autoplay] [--list] [--save FILE] [SCRIPT]
+//   quillon-cli stats [--player NAME] [--defs FILE] [GAME]
 //   quillon-cli rules GAME [NUMBER] [--defs FILE]
 //   quillon-cli check FILE
 #include "CheckCommand.h"
@@ -30,13 +32,17 @@ constexpr Command kCommands[] = {
     {"show", kreCliShow},
     {"play", kreCliPlay},
     {"rules", kreCliRules},
+    {"load", kreCliLoad},
+    {"stats", kreCliStats},
     {"check", Check},
 };
 
 constexpr const char *kUsage =
     "usage: quillon-cli games [--defs FILE]\n"
     "       quillon-cli show GAME NUMBER [--defs FILE]\n"
-    "       quillon-cli play GAME NUMBER [--defs FILE] [--autoplay] [--list] [SCRIPT]\n"
+    "       quillon-cli play GAME NUMBER [--defs FILE] [--autoplay] [--list] [--save FILE] [SCRIPT]\n"
+    "       quillon-cli load FILE [--defs FILE] [--autoplay] [--list] [--save FILE] [SCRIPT]\n"
+    "       quillon-cli stats [--player NAME] [--defs FILE] [GAME]\n"
     "       quillon-cli rules GAME [NUMBER] [--defs FILE]\n"
     "       quillon-cli check FILE\n"
     "\n"
@@ -45,7 +51,14 @@ constexpr const char *kUsage =
     "play   deals, carries out the commands of SCRIPT (standard input when absent or \"-\")\n"
     "       and prints the table; --list then prints every legal command, one a line\n"
     "       (clicks and double-clicks on top cards and empty places);\n"
-    "       automatic play to the foundations is off unless --autoplay is given\n"
+    "       automatic play to the foundations is off unless --autoplay is given;\n"
+    "       --save writes the position reached as a saved game\n"
+    "load   resumes a saved game (its moves replayed and checked on the deal), carries out\n"
+    "       the commands of SCRIPT when one is given (\"-\": standard input) and prints the\n"
+    "       table as play does\n"
+    "stats  prints a player's statistics of GAME, or of every game with a log, read from the\n"
+    "       player's logs: the summary of each tab and the list of results; the player is the\n"
+    "       current one of the settings unless --player names another\n"
     "rules  deals game NUMBER (1 when not given) of GAME and prints each pile's rules in\n"
     "       words, one line a pile in layout order: \"<kind><index>: <rules>\"\n"
     "check  reads a definitions file and reports on every game in it\n"
@@ -68,7 +81,7 @@ constexpr const char *kUsage =
     "  dblclick PILE  the same with a double-click (the window sends a click before it)\n"
     "  undo, redo, snapshot, back, automove, hint (prints the suggested move), show\n"
     "\n"
-    "Exit status: 0 done, 2 unusable input (file, game, number, script), 3 a script command\n"
+    "Exit status: 0 done, 2 unusable input (file, saved game, game, number, script), 3 a script command\n"
     "the game refuses (\"illegal: line N: <command>\" and the table are printed); check\n"
     "answers 1 when a game fails.\n";
 
