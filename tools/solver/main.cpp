@@ -8,6 +8,7 @@
 // search's counts to the error stream.
 #include "kreCliGame.h"
 #include "kreSolver.h"
+#include "kreSolverSearch.h"
 
 #include <chrono>
 #include <cstdint>
@@ -153,9 +154,29 @@ int main(int argc, char **argv)
         return kreCliStatus::kBadInput;
     }
     kreCliCatalogue catalogue;
-    kreCliGame game;
     if (!catalogue.Open(arguments.defs, error))
         return Refuse(error);
+    {
+        kreCliGame fast;
+        if (!StartGame(catalogue, arguments, fast))
+            return kreCliStatus::kBadInput;
+        kreSolverSearch search(fast.Game());
+        kreSolverSearch::Limits limits;
+        limits.positions = 200000;
+        limits.seconds = 30;
+        const auto start = std::chrono::steady_clock::now();
+        const kreSolverSearch::Result found = search.Solve(limits, kreSolverScore::kProfiles[0]);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::fprintf(stderr, "quillon-solve: fast: %d after %ld positions expanded, %ld seen, %.3f s\n",
+                     static_cast<int>(found.outcome), found.expanded, found.seen, seconds);
+        if (found.outcome == kreSolverSearch::Outcome::kWon && ReplaysToWin(catalogue, arguments, found.commands)) {
+            PrintScript(*catalogue.Find(arguments.words[0]), arguments, found.commands);
+            return 0;
+        }
+        if (found.outcome == kreSolverSearch::Outcome::kWon)
+            std::fprintf(stderr, "quillon-solve: fast: no replay\n");
+    }
+    kreCliGame game;
     if (!StartGame(catalogue, arguments, game))
         return kreCliStatus::kBadInput;
     kreSolver solver(game.Game());
