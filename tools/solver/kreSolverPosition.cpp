@@ -46,7 +46,7 @@ std::uint64_t kreSolverPosition::PileValue(const Range &range)
     return Mix(range.key ^ range.salt) + Mix(range.state ^ ~range.salt);
 }
 
-void kreSolverPosition::Reset(const kreTable &table)
+void kreSolverPosition::Reset(const kreTable &table, bool tableauAsSet)
 {
     m_piles.assign(static_cast<std::size_t>(table.Count()), Range());
     int total = 0;
@@ -61,7 +61,8 @@ void kreSolverPosition::Reset(const kreTable &table)
         Range &range = m_piles[p];
         range.start = p * capacity;
         range.capacity = capacity;
-        const std::uint64_t index = IsInterchangeable(pile.Kind()) ? 0xffff : static_cast<std::uint64_t>(pile.index);
+        const bool asSet = IsInterchangeable(pile.Kind()) || (tableauAsSet && pile.Kind() == krePileKind::kTableau);
+        const std::uint64_t index = asSet ? 0xffff : static_cast<std::uint64_t>(pile.index);
         range.salt = Mix(static_cast<std::uint64_t>(pile.Kind()) << 16 | index);
         range.state = PileState(pile);
         m_hash += PileValue(range);

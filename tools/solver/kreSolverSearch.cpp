@@ -24,8 +24,54 @@ bool IsInterchangeable(int kind)
     return kind == krePileKind::kFoundation || kind == krePileKind::kReserve;
 }
 
+bool HasDefaultFilters(const krePile &pile)
+{
+    const krePileFilter all = krePileFilter::All(true);
+    return pile.sourceFilter == all && pile.targetFilter == all && pile.fillFilter == all;
+}
+
+// The settings of a tableau pile the rules read, but for those the FreeCell update sets from
+// the table as a whole.
+bool HaveSameRules(const krePile &a, const krePile &b, bool compareLimits)
+{
+    return a.baseRank == b.baseRank && a.terminus == b.terminus && a.baseDynamic == b.baseDynamic &&
+           a.baseFromFoundation == b.baseFromFoundation && a.moveSequence == b.moveSequence &&
+           a.movePattern == b.movePattern && a.moveStep == b.moveStep && a.moveMin == b.moveMin &&
+           a.buildSequence == b.buildSequence && a.buildPattern == b.buildPattern && a.buildStep == b.buildStep &&
+           a.buildMin == b.buildMin && a.emptySuit == b.emptySuit && a.faceMode == b.faceMode &&
+           a.takeAllowed == b.takeAllowed && a.dropAllowed == b.dropAllowed && a.quickAction == b.quickAction &&
+           a.redealLimit == b.redealLimit && a.inert == b.inert && a.Capacity() == b.Capacity() &&
+           (!compareLimits || (a.moveMax == b.moveMax && a.buildMax == b.buildMax));
+}
+
+// The tableau piles may count as a set when nothing tells them apart: the game has no rule of
+// its own that reads the piles by their places (a LEGALITY, FORCE, KLUDGE or UPDATE code other
+// than the FreeCell run limits, which treat every pile alike), no pile names piles by index in
+// its filters, and every tableau pile has the same rules.
+bool IsTableauInterchangeable(const kreSolitaireGame &game)
+{
+    const kreGameSettings &settings = game.Settings();
+    const bool freeCellUpdate = settings.update == kreUpdate::kFreeCell;
+    if (settings.legality != kreLegality::kStandard || settings.force != kreForce::kNone ||
+        settings.kludge != kreKludge::kNone || (settings.update != kreUpdate::kNone && !freeCellUpdate))
+        return false;
+    const kreTable &table = game.Table();
+    const krePile *first = table.Pile(krePileKind::kTableau, 0);
+    for (int p = 0; p < table.Count(); ++p) {
+        const krePile &pile = *table.At(p);
+        if (!HasDefaultFilters(pile))
+            return false;
+        if (pile.Kind() == krePileKind::kTableau && !HaveSameRules(pile, *first, !freeCellUpdate))
+            return false;
+    }
+    return first != nullptr;
+}
+
 // The time is read only now and then: it costs more than a step.
 constexpr long kClockEvery = 64;
+
+// The first round of the profiles: most deals a profile suits are won within it.
+constexpr long kFirstRound = 2000;
 
 // A short play is worth a little: without it the search drifts through equal positions.
 constexpr long kDepthCost = 1;
@@ -62,6 +108,7 @@ void kreSolverSearch::AddMoves(const krePile &pile, std::vector<Step> &steps) co
         if (!m_game.CanStartDrag(pile, i))
             continue;
         int emptyKindTried = 0;
+        kreMove move = kreMove::CardMove(pile.At(i)->id, kreLocation{pile.Kind(), pile.index, i}, kreLocation());
         for (int t = 0; t < table.Count(); ++t) {
             const krePile &target = *table.At(t);
             if (&target == &pile)
@@ -69,8 +116,7 @@ void kreSolverSearch::AddMoves(const krePile &pile, std::vector<Step> &steps) co
             const bool emptyTwin = target.IsEmpty() && IsInterchangeable(target.Kind());
             if (emptyTwin && (emptyKindTried & 1 << target.Kind()) != 0)
                 continue;
-            kreMove move = kreMove::CardMove(pile.At(i)->id, kreLocation{pile.Kind(), pile.index, i},
-                                             kreLocation{target.Kind(), target.index, target.Count()});
+            move.to = kreLocation{target.Kind(), target.index, target.Count()};
             if (!m_game.IsMoveLegal(move))
                 continue;
             if (emptyTwin)
@@ -79,7 +125,7 @@ void kreSolverSearch::AddMoves(const krePile &pile, std::vector<Step> &steps) co
             step.command = PileCommand(kreCommandKind::kMove, pile, i == pile.TopIndex() ? kreCommand::kTopCard : i);
             step.command.to = kreLocation{target.Kind(), target.index, kreCommand::kTopCard};
             if (pile.quickAction == 0)
-                step.move = std::move(move);
+                step.move = move;
             steps.push_back(std::move(step));
         }
     }
@@ -207,7 +253,7 @@ bool kreSolverSearch::Expand(int node, const kreSolverScore::Weights &weights)
     for (const Step &step : m_steps) {
         if (!Do(step))
             continue;
-        if (m_seen.insert(m_position.Hash()).second) {
+        if (IsNew(m_position.Hash())) {
             Node child;
             child.parent = node;
             child.depth = depth;
@@ -227,6 +273,49 @@ bool kreSolverSearch::Expand(int node, const kreSolverScore::Weights &weights)
         if (m_broken)
             return false;
     }
+    return false;
+}
+
+// A position not met before. A beam search counts only the positions it kept (and those of the
+// depth it is at): one it dropped may be worth keeping when it comes again by another way.
+bool kreSolverSearch::IsNew(std::uint64_t hash)
+{
+    if (!m_beam)
+        return m_seen.insert(hash).second;
+    return m_seen.count(hash) == 0 && m_levelSeen.insert(hash).second;
+}
+
+// The beam form of the search: every position of one depth is expanded, and only the best
+// width of their new positions go on to the next depth, taken in the order they were met, so
+// that the walk from one to the next is short.
+bool kreSolverSearch::SearchBeam(const Limits &limits, int width, const kreSolverScore::Weights &weights,
+                                 Result &result)
+{
+    std::vector<int> level{0};
+    while (!level.empty()) {
+        m_open = {};
+        m_levelSeen.clear();
+        for (int node : level) {
+            if (IsOverLimit(limits, result.expanded, result.outcome))
+                return false;
+            if (!JumpTo(node)) {
+                m_broken = true;
+                return false;
+            }
+            ++result.expanded;
+            if (Expand(node, weights))
+                return true;
+        }
+        level.clear();
+        while (!m_open.empty() && static_cast<int>(level.size()) < width) {
+            level.push_back(m_open.top().node);
+            m_seen.insert(m_nodes[level.back()].hash);
+            m_open.pop();
+        }
+        std::sort(level.begin(), level.end());
+    }
+    // Dropped positions were never searched: no proof that there is no win.
+    result.outcome = Outcome::kLimit;
     return false;
 }
 
@@ -261,15 +350,19 @@ kreSolverSearch::Result kreSolverSearch::Solve(const Limits &limits, const kreSo
     m_wonNode = -1;
     m_broken = false;
     m_game.Gestures().Cancel();
-    m_position.Reset(m_game.Table());
+    m_position.Reset(m_game.Table(), IsTableauInterchangeable(m_game));
     m_nodes[0].hash = m_position.Hash();
     m_seen.insert(m_position.Hash());
     Result result;
     result.outcome = Outcome::kExhausted;
+    m_beam = weights.beam > 0;
+    m_levelSeen.clear();
     bool won = m_game.IsWon();
-    if (!won)
+    if (!won && m_beam)
+        won = SearchBeam(limits, weights.beam, weights, result);
+    else if (!won)
         m_open.push(Waiting{0, m_order++, 0});
-    while (!won && !m_open.empty()) {
+    while (!m_beam && !won && !m_open.empty()) {
         if (IsOverLimit(limits, result.expanded, result.outcome))
             break;
         const int node = m_open.top().node;
@@ -287,6 +380,40 @@ kreSolverSearch::Result kreSolverSearch::Solve(const Limits &limits, const kreSo
         result.outcome = Outcome::kWon;
         result.commands = m_path;
     }
+    result.profile = weights.name;
     result.seen = static_cast<long>(m_seen.size());
+    while (!m_done.empty() && !m_broken)
+        Undo();
+    m_pathNodes.clear();
     return result;
+}
+
+kreSolverSearch::Result kreSolverSearch::SolveByProfiles(const Limits &limits, const std::string &profile,
+                                                         const Acceptance &accept)
+{
+    const auto start = std::chrono::steady_clock::now();
+    Result total;
+    // Rounds of growing bounds, so that the profile that suits a game is reached early.
+    for (long positions = std::min(limits.positions, kFirstRound);; positions = std::min(limits.positions, positions * 10)) {
+        for (const kreSolverScore::Weights &weights : kreSolverScore::kProfiles) {
+            if (!profile.empty() && profile != weights.name)
+                continue;
+            Limits bound = limits;
+            bound.positions = positions;
+            bound.seconds = limits.seconds - std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            Result result = Solve(bound, weights);
+            result.expanded += total.expanded;
+            result.seen += total.seen;
+            total = std::move(result);
+            if (total.outcome == Outcome::kWon && (!accept || accept(total.commands)))
+                return total;
+            if (total.outcome == Outcome::kWon)
+                total.outcome = Outcome::kLimit;
+            if (total.outcome != Outcome::kLimit || bound.seconds <= 0)
+                return total;
+        }
+        if (positions >= limits.positions)
+            break;
+    }
+    return total;
 }

@@ -17,7 +17,8 @@
 // other's steps again, which costs a few steps where a replay from the deal costs them all. A
 // position met before (by its hash) is not met again, so a search whose open list runs out has
 // tried every position these steps reach. It stops at a win, at a bound of positions or time,
-// or when cancelled.
+// or when cancelled. For long games a profile may ask for a beam search instead: depth by
+// depth, only the best few positions go on.
 
 #include "play/kreLegalCommands.h"
 #include "kreSolverPosition.h"
@@ -27,6 +28,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <queue>
 #include <unordered_set>
 #include <vector>
@@ -52,6 +55,7 @@ public:
 
     struct Result {
         Outcome outcome = Outcome::kLimit;
+        const char *profile = "";         // the scoring profile of the last search
         std::vector<kreCommand> commands; // the winning play, first command first
         long expanded = 0;                // positions whose steps were tried
         long seen = 0;                    // distinct positions met
@@ -67,7 +71,15 @@ public:
     // some position of the search.
     explicit kreSolverSearch(kreSolitaireGame &game);
 
+    // One search scored by weights. The game is brought back to where it started.
     Result Solve(const Limits &limits, const kreSolverScore::Weights &weights);
+
+    // Searches by the scoring profiles in turn (or by the one named), in rounds: each profile
+    // with a bound of 2000 positions, then ten times as many, up to limits.positions, until a play wins that accept
+    // takes (the caller may replay it), the time runs out, or a best-first search has tried
+    // every position (no profile can find a win then). The counts add up over the searches.
+    using Acceptance = std::function<bool(const std::vector<kreCommand> &)>;
+    Result SolveByProfiles(const Limits &limits, const std::string &profile = "", const Acceptance &accept = nullptr);
 
     // The steps and their effect, for the search and its tests. Steps lists the candidate
     // steps of the position (the legal card moves, the clicks worth trying); Do carries one
@@ -108,6 +120,8 @@ private:
     bool StepOf(const Node &node, Step &step) const;
     bool JumpTo(int node);
     bool Expand(int node, const kreSolverScore::Weights &weights);
+    bool IsNew(std::uint64_t hash);
+    bool SearchBeam(const Limits &limits, int width, const kreSolverScore::Weights &weights, Result &result);
     bool IsOverLimit(const Limits &limits, long expanded, Outcome &outcome) const;
 
     kreSolitaireGame &m_game;
@@ -120,6 +134,8 @@ private:
     std::vector<Step> m_steps;
     std::priority_queue<Waiting> m_open;
     std::unordered_set<std::uint64_t> m_seen;
+    std::unordered_set<std::uint64_t> m_levelSeen; // a beam search's positions of the next depth
+    bool m_beam = false;
     long m_order = 0;
     int m_wonNode = -1;
     bool m_broken = false;
