@@ -73,9 +73,6 @@ constexpr long kClockEvery = 64;
 // The first round of the profiles: most deals a profile suits are won within it.
 constexpr long kFirstRound = 2000;
 
-// A short play is worth a little: without it the search drifts through equal positions.
-constexpr long kDepthCost = 1;
-
 } // namespace
 
 kreSolverSearch::kreSolverSearch(kreSolitaireGame &game) : m_game(game)
@@ -266,8 +263,7 @@ bool kreSolverSearch::Expand(int node, const kreSolverScore::Weights &weights)
                 m_wonNode = index;
                 return true;
             }
-            const long priority = kreSolverScore::Score(m_game.Table(), deckCount, weights) - kDepthCost * depth;
-            m_open.push(Waiting{priority, m_order++, index});
+            m_open.push(Waiting{kreSolverScore::Score(m_game.Table(), deckCount, weights), m_order++, index});
         }
         Undo();
         if (m_broken)

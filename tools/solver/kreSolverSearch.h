@@ -11,8 +11,10 @@
 // position's hash; the search never asks it a rule.
 //
 // The search is best-first: the positions met wait in an open list by their score
-// (kreSolverScore) less a little for every step from the deal, and the best is expanded next,
-// the newest first among equals, so the search runs deep while the score stays level. Going
+// (kreSolverScore), and the best is expanded next, the newest first among equals, so the search
+// runs deep like a depth-first one while the score stays level. (A cost for every step from
+// the deal, which would favour short plays, makes it drift through equal positions instead:
+// on FreeCell it lost more deals than it shortened.) Going
 // from one position to the next undoes the steps back to their common ancestor and does the
 // other's steps again, which costs a few steps where a replay from the deal costs them all. A
 // position met before (by its hash) is not met again, so a search whose open list runs out has
