@@ -1,6 +1,7 @@
 #include "kreSolverSearch.h"
 
 #include "kreCodes.h"
+#include "kreSolverHost.h"
 #include "game/kreSolitaireGame.h"
 #include "play/kreGestures.h"
 #include "table/krePile.h"
@@ -334,6 +335,17 @@ bool kreSolverSearch::IsOverLimit(const Limits &limits, long expanded, Outcome &
 }
 
 kreSolverSearch::Result kreSolverSearch::Solve(const Limits &limits, const kreSolverScore::Weights &weights)
+{
+    kreSessionHost &host = m_game.Host();
+    kreSolverHost quiet(host);
+    m_game.SetSessionHost(&quiet);
+    Result result = Search(limits, weights);
+    m_game.SetSessionHost(&host);
+    m_game.UpdateMenus();
+    return result;
+}
+
+kreSolverSearch::Result kreSolverSearch::Search(const Limits &limits, const kreSolverScore::Weights &weights)
 {
     m_start = std::chrono::steady_clock::now();
     m_seen.clear();

@@ -122,6 +122,7 @@ private:
     bool StepOf(const Node &node, Step &step) const;
     bool JumpTo(int node);
     bool Expand(int node, const kreSolverScore::Weights &weights);
+    Result Search(const Limits &limits, const kreSolverScore::Weights &weights);
     bool IsNew(std::uint64_t hash);
     bool SearchBeam(const Limits &limits, int width, const kreSolverScore::Weights &weights, Result &result);
     bool IsOverLimit(const Limits &limits, long expanded, Outcome &outcome) const;
