@@ -5,7 +5,8 @@
 // a search still running and waits for it.
 //
 // The game belongs to the search from Start until Wait returns: nothing else may read or change
-// it meanwhile, so the caller gives the worker a twin of the game it shows.
+// it meanwhile, so the caller gives the worker a twin of the game it shows, with a table view,
+// sounds and session host of its own (the shared stand-ins are not for two threads).
 
 #include "kreSolverSearch.h"
 
