@@ -14,6 +14,9 @@ public:
     // Enables or checks a menu command and its tool-bar button, by command number.
     virtual void EnableCommand(int command, bool enabled) = 0;
     virtual void CheckCommand(int command, bool checked) = 0;
+    // False for a host that shows no commands (a solver's search): the game then spares the
+    // tests behind their states, which cost more than a move.
+    virtual bool ShowsCommandStates() const { return true; }
     // A yes/no question; true for yes.
     virtual bool Ask(const char *title, const char *question) = 0;
     // An information message the player reads and closes, such as why a deal is refused.

@@ -112,6 +112,8 @@ bool kreSolitaireType::VerifyMoves()
 void kreSolitaireType::UpdateMenus()
 {
     kreSessionHost &host = Host();
+    if (!host.ShowsCommandStates())
+        return;
     host.EnableCommand(kUndoCommand, !m_paused && m_history.CanStepBack());
     host.EnableCommand(kRedoCommand, !m_paused && m_history.CanStepForward());
     host.EnableCommand(kBackToSnapshotCommand, m_snapshot != nullptr);

@@ -1,13 +1,13 @@
 // quillon-solve: searches one deal of a game for a winning play and prints it as a quillon-cli
 // script, for the maintainer who needs a winning script again after a rule changed.
 //
-//   quillon-solve GAME NUMBER [--defs FILE] [--nodes N] [--profile NAME]
+//   quillon-solve GAME NUMBER [--defs FILE] [--nodes N] [--seconds S] [--profile NAME]
 //
 // The play is searched and replayed with automatic play on, as a new player has it. The search
-// tries the scoring profiles in turn until one wins. The script goes to standard output, the
-// search's counts to the error stream.
+// (kreSolverSearch) tries the scoring profiles in turn until one wins. The script goes to
+// standard output, the search's counts to the error stream.
 #include "kreCliGame.h"
-#include "kreSolver.h"
+#include "kreSolverSearch.h"
 
 #include <chrono>
 #include <cstdint>
@@ -18,17 +18,20 @@
 namespace {
 
 constexpr const char *kUsage =
-    "usage: quillon-solve GAME NUMBER [--defs FILE] [--nodes N] [--profile NAME]\n"
+    "usage: quillon-solve GAME NUMBER [--defs FILE] [--nodes N] [--seconds S] [--profile NAME]\n"
     "\n"
     "Searches deal NUMBER of GAME for a win with automatic play on and prints the winning\n"
     "play as a quillon-cli script (play GAME NUMBER --autoplay SCRIPT replays it).\n"
     "The search scores positions by the profiles general, order, suits, clear and wide in turn,\n"
-    "each until it expands --nodes positions (default 20000), or by the --profile given alone.\n"
+    "in rounds of 2000 positions each, then ten times as many, up to --nodes (default 200000),\n"
+    "or by the --profile given alone; the whole search stops after --seconds (default 60).\n"
     "--defs reads the games from FILE instead of the installed definitions.\n"
     "\n"
-    "Exit status: 0 a win printed, 1 none found within the limit, 2 unusable input.\n";
+    "Exit status: 0 a win printed, 1 none found (the error stream says whether the search\n"
+    "tried every position or stopped at a limit), 2 unusable input.\n";
 
-constexpr long kDefaultNodes = 20000;
+constexpr long kDefaultNodes = 200000;
+constexpr long kDefaultSeconds = 60;
 
 // Prints "quillon-solve: message" on the error stream and answers the status of unusable input.
 int Refuse(const std::string &message)
@@ -41,6 +44,7 @@ struct Arguments {
     std::vector<std::string> words;
     std::string defs;
     long nodes = kDefaultNodes;
+    long seconds = kDefaultSeconds;
     std::string profile; // empty: every profile in turn
 };
 
@@ -71,6 +75,11 @@ bool ParseArguments(int argc, char **argv, Arguments &arguments, std::string &er
         } else if (word == "--nodes" && hasValue) {
             if (!ReadCount(argv[++i], arguments.nodes)) {
                 error = "'" + std::string(argv[i]) + "' is not a node count";
+                return false;
+            }
+        } else if (word == "--seconds" && hasValue) {
+            if (!ReadCount(argv[++i], arguments.seconds)) {
+                error = "'" + std::string(argv[i]) + "' is not a number of seconds";
                 return false;
             }
         } else if (word == "--profile" && hasValue) {
@@ -127,6 +136,23 @@ bool ReplaysToWin(const kreCliCatalogue &catalogue, const Arguments &arguments, 
     return game.Game().IsWon();
 }
 
+const char *OutcomeText(kreSolverSearch::Outcome outcome)
+{
+    switch (outcome) {
+    case kreSolverSearch::Outcome::kWon:
+        return "won";
+    case kreSolverSearch::Outcome::kExhausted:
+        return "no win: every position reachable was tried";
+    case kreSolverSearch::Outcome::kCancelled:
+        return "cancelled";
+    case kreSolverSearch::Outcome::kFailed:
+        return "stopped: a position could not be restored";
+    case kreSolverSearch::Outcome::kLimit:
+        break;
+    }
+    return "no win found within the limit";
+}
+
 void PrintScript(const kreGameInfo &entry, const Arguments &arguments, const std::vector<kreCommand> &play)
 {
     const std::string &number = arguments.words[1];
@@ -158,27 +184,24 @@ int main(int argc, char **argv)
         return Refuse(error);
     if (!StartGame(catalogue, arguments, game))
         return kreCliStatus::kBadInput;
-    kreSolver solver(game.Game());
-    kreSolver::Result result;
-    for (const kreSolverScore::Weights &weights : kreSolverScore::kProfiles) {
-        if (!arguments.profile.empty() && arguments.profile != weights.name)
-            continue;
-        const auto start = std::chrono::steady_clock::now();
-        result = solver.Solve(arguments.nodes, weights);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        std::fprintf(stderr, "quillon-solve: %s: %s after %ld positions expanded, %ld seen, %.1f s; ", weights.name,
-                     result.won ? "won" : "no win found", result.expanded, result.seen, seconds);
-        std::fprintf(stderr, "at most %d cards home\n", result.mostHome);
-        // A play that does not win again from the deal (a rule that depends on more than the
-        // table and the history) is no use as a script; the next profile may do better.
-        if (result.won && ReplaysToWin(catalogue, arguments, result.commands))
-            break;
-        if (result.won)
-            std::fprintf(stderr, "quillon-solve: %s: the play found does not win when replayed from the deal\n",
-                         weights.name);
-        result.won = false;
-    }
-    if (!result.won)
+    kreSolverSearch search(game.Game());
+    kreSolverSearch::Limits limits;
+    limits.positions = arguments.nodes;
+    limits.seconds = static_cast<double>(arguments.seconds);
+    // A play that does not win again from the deal (a rule that depends on more than the table
+    // and the history) is no use as a script; the next profile may do better.
+    const auto replays = [&](const std::vector<kreCommand> &play) {
+        if (ReplaysToWin(catalogue, arguments, play))
+            return true;
+        std::fprintf(stderr, "quillon-solve: the play found does not win when replayed from the deal\n");
+        return false;
+    };
+    const auto start = std::chrono::steady_clock::now();
+    const kreSolverSearch::Result result = search.SolveByProfiles(limits, arguments.profile, replays);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::fprintf(stderr, "quillon-solve: %s: %s after %ld positions expanded, %ld seen, %.2f s\n", result.profile,
+                 OutcomeText(result.outcome), result.expanded, result.seen, seconds);
+    if (result.outcome != kreSolverSearch::Outcome::kWon)
         return 1;
     PrintScript(*catalogue.Find(arguments.words[0]), arguments, result.commands);
     std::fprintf(stderr, "quillon-solve: %zu commands\n", result.commands.size());

@@ -1,0 +1,242 @@
+// The solver on shipped games: the compact position's hash follows the table through steps done
+// and undone, the plays it finds win through the command-line player, and a search on its
+// worker thread stops when cancelled.
+#include "kreCliGame.h"
+#include "kreSolverPosition.h"
+#include "kreSolverSearch.h"
+#include "kreSolverWorker.h"
+#include "tools/cliRun.h"
+#include "CaseNames.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kGames = QUILLON_BUILD_DIR "/bin/vorta.kregames";
+const fs::path kPlayer = QUILLON_BUILD_DIR "/bin/quillon-cli";
+
+// A shipped game dealt with automatic play on, as quillon-solve plays it.
+class Dealt {
+public:
+    Dealt(const char *name, int number)
+    {
+        std::string error;
+        const kreGameInfo *entry = m_catalogue.Open(kGames, error) ? m_catalogue.Find(name) : nullptr;
+        m_started = entry != nullptr && m_game.Start(*entry, number, error);
+        if (m_started)
+            m_game.Game().SetAutoPlayOn(true);
+    }
+    bool IsStarted() const { return m_started; }
+    kreSolitaireGame &Game() { return m_game.Game(); }
+
+private:
+    kreCliCatalogue m_catalogue;
+    kreCliGame m_game;
+    bool m_started = false;
+};
+
+// The hash of the table computed afresh, every card pushed again.
+std::uint64_t FreshHash(const kreSolitaireGame &game, bool tableauAsSet)
+{
+    kreSolverPosition position;
+    position.Reset(game.Table(), tableauAsSet);
+    return position.Hash();
+}
+
+// The candidate step written as text ("move t0 r0"); a command the search does not list (it
+// offers only the first of the empty cells) is made through the gestures.
+kreSolverSearch::Step StepFor(const kreSolverSearch &search, const std::string &text)
+{
+    std::vector<kreSolverSearch::Step> steps;
+    search.Steps(steps);
+    for (const kreSolverSearch::Step &step : steps) {
+        if (kreLegalCommands::Format(step.command) == text)
+            return step;
+    }
+    kreSolverSearch::Step step;
+    std::string error;
+    EXPECT_TRUE(kreLegalCommands::Parse(text, step.command, error)) << error;
+    return step;
+}
+
+TEST(kreSolverPositionTest, EveryStepUndoneGivesTheHashBack)
+{
+    Dealt dealt("freecell", 1);
+    ASSERT_TRUE(dealt.IsStarted());
+    kreSolverSearch search(dealt.Game());
+    const std::uint64_t before = search.Position().Hash();
+    std::vector<kreSolverSearch::Step> steps;
+    search.Steps(steps);
+    // Each of the eight tableau piles to the first free cell, at least.
+    ASSERT_GE(steps.size(), 8u);
+    for (const kreSolverSearch::Step &step : steps) {
+        const std::string text = kreLegalCommands::Format(step.command);
+        ASSERT_TRUE(search.Do(step)) << text;
+        EXPECT_NE(search.Position().Hash(), before) << text;
+        // Kept card by card, the hash is the one the whole table gives.
+        EXPECT_EQ(search.Position().Hash(), FreshHash(dealt.Game(), false)) << text;
+        search.Undo();
+        EXPECT_EQ(search.Position().Hash(), before) << text;
+    }
+    EXPECT_EQ(FreshHash(dealt.Game(), false), before);
+}
+
+struct Orders {
+    const char *name;
+    std::vector<std::string> first;
+    std::vector<std::string> second;
+    bool same; // the two orders reach positions the hash takes as one
+};
+
+std::ostream &operator<<(std::ostream &out, const Orders &c)
+{
+    return out << c.name;
+}
+
+class kreSolverOrdersTest : public testing::TestWithParam<Orders> {};
+
+// Deal 1: t0 ends in 6S, t1 in 9C, t3 in 6H; the free cells are r0 to r3.
+const Orders kOrders[] = {
+    {"SwappedMoves", {"move t0 r0", "move t1 r1"}, {"move t1 r1", "move t0 r0"}, true},
+    // The free cells count as a set: which cell holds a card makes no difference.
+    {"OtherCells", {"move t0 r0", "move t1 r1"}, {"move t1 r0", "move t0 r1"}, true},
+    {"OtherCards", {"move t0 r0"}, {"move t1 r0"}, false},
+    {"OneMoveMore", {"move t0 r0"}, {"move t0 r0", "move t1 r1"}, false},
+};
+
+std::string OrdersName(const testing::TestParamInfo<Orders> &param)
+{
+    return param.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(FreeCell, kreSolverOrdersTest, testing::ValuesIn(kOrders), OrdersName);
+
+TEST_P(kreSolverOrdersTest, HashTellsPositionsApart)
+{
+    const Orders &c = GetParam();
+    std::uint64_t hashes[2] = {};
+    for (int order = 0; order < 2; ++order) {
+        Dealt dealt("freecell", 1);
+        ASSERT_TRUE(dealt.IsStarted());
+        kreSolverSearch search(dealt.Game());
+        for (const std::string &text : order == 0 ? c.first : c.second)
+            ASSERT_TRUE(search.Do(StepFor(search, text))) << text;
+        hashes[order] = search.Position().Hash();
+    }
+    EXPECT_EQ(hashes[0] == hashes[1], c.same);
+}
+
+struct Deal {
+    const char *game;
+    int number;
+};
+
+std::ostream &operator<<(std::ostream &out, const Deal &c)
+{
+    return out << c.game << ' ' << c.number;
+}
+
+std::string NameOf(const Deal &deal)
+{
+    return casename::Spell(deal.game) + "_deal_" + std::to_string(deal.number);
+}
+
+std::string DealName(const testing::TestParamInfo<Deal> &param)
+{
+    return NameOf(param.param);
+}
+
+class kreSolverWinTest : public testing::TestWithParam<Deal> {};
+
+// Deals the search wins within a few thousand positions.
+const Deal kDeals[] = {
+    {"freecell", 5}, {"freecell", 8}, {"klondike", 4}, {"yukon", 1}, {"canfield", 3},
+};
+
+INSTANTIATE_TEST_SUITE_P(Shipped, kreSolverWinTest, testing::ValuesIn(kDeals), DealName);
+
+// The play found, written as a script, wins the deal through the command-line player.
+TEST_P(kreSolverWinTest, PlayFoundWinsThroughThePlayer)
+{
+    const Deal &c = GetParam();
+    Dealt dealt(c.game, c.number);
+    ASSERT_TRUE(dealt.IsStarted());
+    kreSolverSearch search(dealt.Game());
+    kreSolverSearch::Limits limits;
+    limits.positions = 50000;
+    limits.seconds = 60;
+    const kreSolverSearch::Result result = search.SolveByProfiles(limits);
+    ASSERT_EQ(result.outcome, kreSolverSearch::Outcome::kWon);
+    ASSERT_FALSE(result.commands.empty());
+    const fs::path script = fs::path(testing::TempDir()) / ("solver-" + NameOf(c) + ".txt");
+    {
+        std::ofstream out(script);
+        for (const kreCommand &command : result.commands)
+            out << kreLegalCommands::Format(command) << '\n';
+    }
+    const cliRun::Outcome played = cliRun::Run(cliRun::Quote(kPlayer.string()) + " play " + c.game + " " +
+                                               std::to_string(c.number) + " --autoplay " +
+                                               cliRun::Quote(script.string()) + " 2>&1");
+    fs::remove(script);
+    EXPECT_EQ(played.status, 0) << played.output;
+    EXPECT_NE(played.output.find("\nstatus: won "), std::string::npos) << played.output;
+}
+
+TEST(kreSolverWorkerTest, FinishedSearchGivesItsWin)
+{
+    Dealt dealt("freecell", 5);
+    ASSERT_TRUE(dealt.IsStarted());
+    kreSolverWorker worker;
+    worker.Start(dealt.Game(), kreSolverSearch::Limits());
+    const kreSolverSearch::Result result = worker.Wait();
+    EXPECT_TRUE(worker.IsFinished());
+    EXPECT_EQ(result.outcome, kreSolverSearch::Outcome::kWon);
+    EXPECT_FALSE(result.commands.empty());
+}
+
+// Deal 11982 has no win: a search of it ends only when stopped.
+TEST(kreSolverWorkerTest, CancelStopsARunningSearch)
+{
+    Dealt dealt("freecell", 11982);
+    ASSERT_TRUE(dealt.IsStarted());
+    kreSolverSearch::Limits limits;
+    limits.positions = 100000000;
+    limits.seconds = 3600;
+    kreSolverWorker worker;
+    worker.Start(dealt.Game(), limits);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(worker.IsFinished());
+    worker.Cancel();
+    const kreSolverSearch::Result result = worker.Wait();
+    EXPECT_EQ(result.outcome, kreSolverSearch::Outcome::kCancelled);
+    EXPECT_GT(result.expanded, 0);
+}
+
+// A worker destroyed while searching stops the search and waits for it.
+TEST(kreSolverWorkerTest, DestroyedWorkerStopsItsSearch)
+{
+    Dealt dealt("freecell", 11982);
+    ASSERT_TRUE(dealt.IsStarted());
+    kreSolverSearch::Limits limits;
+    limits.positions = 100000000;
+    limits.seconds = 3600;
+    {
+        kreSolverWorker worker;
+        worker.Start(dealt.Game(), limits);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    // The game is the test's again and back at the deal.
+    EXPECT_EQ(dealt.Game().History().Position(), 0);
+}
+
+} // namespace

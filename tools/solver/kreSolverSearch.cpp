@@ -1,0 +1,427 @@
+#include "kreSolverSearch.h"
+
+#include "kreCodes.h"
+#include "kreSolverHost.h"
+#include "game/kreSolitaireGame.h"
+#include "play/kreGestures.h"
+#include "table/krePile.h"
+#include "table/kreTable.h"
+
+#include <algorithm>
+
+namespace {
+
+kreCommand PileCommand(int kind, const krePile &pile, int card)
+{
+    kreCommand command;
+    command.kind = kind;
+    command.from = kreLocation{pile.Kind(), pile.index, card};
+    return command;
+}
+
+// A card sent to one empty cell or foundation is the same position as sent to another.
+bool IsInterchangeable(int kind)
+{
+    return kind == krePileKind::kFoundation || kind == krePileKind::kReserve;
+}
+
+bool HasDefaultFilters(const krePile &pile)
+{
+    const krePileFilter all = krePileFilter::All(true);
+    return pile.sourceFilter == all && pile.targetFilter == all && pile.fillFilter == all;
+}
+
+// The settings of a tableau pile the rules read, but for those the FreeCell update sets from
+// the table as a whole.
+bool HaveSameRules(const krePile &a, const krePile &b, bool compareLimits)
+{
+    return a.baseRank == b.baseRank && a.terminus == b.terminus && a.baseDynamic == b.baseDynamic &&
+           a.baseFromFoundation == b.baseFromFoundation && a.moveSequence == b.moveSequence &&
+           a.movePattern == b.movePattern && a.moveStep == b.moveStep && a.moveMin == b.moveMin &&
+           a.buildSequence == b.buildSequence && a.buildPattern == b.buildPattern && a.buildStep == b.buildStep &&
+           a.buildMin == b.buildMin && a.emptySuit == b.emptySuit && a.faceMode == b.faceMode &&
+           a.takeAllowed == b.takeAllowed && a.dropAllowed == b.dropAllowed && a.quickAction == b.quickAction &&
+           a.redealLimit == b.redealLimit && a.inert == b.inert && a.Capacity() == b.Capacity() &&
+           (!compareLimits || (a.moveMax == b.moveMax && a.buildMax == b.buildMax));
+}
+
+// The tableau piles may count as a set when nothing tells them apart: the game has no rule of
+// its own that reads the piles by their places (a LEGALITY, FORCE, KLUDGE or UPDATE code other
+// than the FreeCell run limits, which treat every pile alike), no pile names piles by index in
+// its filters, and every tableau pile has the same rules.
+bool IsTableauInterchangeable(const kreSolitaireGame &game)
+{
+    const kreGameSettings &settings = game.Settings();
+    const bool freeCellUpdate = settings.update == kreUpdate::kFreeCell;
+    if (settings.legality != kreLegality::kStandard || settings.force != kreForce::kNone ||
+        settings.kludge != kreKludge::kNone || (settings.update != kreUpdate::kNone && !freeCellUpdate))
+        return false;
+    const kreTable &table = game.Table();
+    const krePile *first = table.Pile(krePileKind::kTableau, 0);
+    for (int p = 0; p < table.Count(); ++p) {
+        const krePile &pile = *table.At(p);
+        if (!HasDefaultFilters(pile))
+            return false;
+        if (pile.Kind() == krePileKind::kTableau && !HaveSameRules(pile, *first, !freeCellUpdate))
+            return false;
+    }
+    return first != nullptr;
+}
+
+// The time is read only now and then: it costs more than a step.
+constexpr long kClockEvery = 64;
+
+// The first round of the profiles: most deals a profile suits are won within it.
+constexpr long kFirstRound = 2000;
+
+} // namespace
+
+kreSolverSearch::kreSolverSearch(kreSolitaireGame &game) : m_game(game)
+{
+    m_position.Reset(game.Table());
+}
+
+void kreSolverSearch::Steps(std::vector<Step> &steps) const
+{
+    steps.clear();
+    const kreTable &table = m_game.Table();
+    for (int p = 0; p < table.Count(); ++p)
+        AddMoves(*table.At(p), steps);
+    for (int p = 0; p < table.Count(); ++p) {
+        const krePile &pile = *table.At(p);
+        if (pile.Kind() == krePileKind::kStock || pile.quickAction != 0) {
+            Step step;
+            step.command = PileCommand(kreCommandKind::kClick, pile, kreCommand::kTopCard);
+            steps.push_back(std::move(step));
+        }
+    }
+}
+
+// Every run a press can pick up, onto every pile the game's rules let it go. A pile with an
+// action of its own is pressed through the gestures, since the press may start the action.
+void kreSolverSearch::AddMoves(const krePile &pile, std::vector<Step> &steps) const
+{
+    const kreTable &table = m_game.Table();
+    for (int i = 0; i < pile.Count(); ++i) {
+        if (!m_game.CanStartDrag(pile, i))
+            continue;
+        int emptyKindTried = 0;
+        kreMove move = kreMove::CardMove(pile.At(i)->id, kreLocation{pile.Kind(), pile.index, i}, kreLocation());
+        for (int t = 0; t < table.Count(); ++t) {
+            const krePile &target = *table.At(t);
+            if (&target == &pile)
+                continue;
+            const bool emptyTwin = target.IsEmpty() && IsInterchangeable(target.Kind());
+            if (emptyTwin && (emptyKindTried & 1 << target.Kind()) != 0)
+                continue;
+            move.to = kreLocation{target.Kind(), target.index, target.Count()};
+            if (!m_game.IsMoveLegal(move))
+                continue;
+            if (emptyTwin)
+                emptyKindTried |= 1 << target.Kind();
+            Step step;
+            step.command = PileCommand(kreCommandKind::kMove, pile, i == pile.TopIndex() ? kreCommand::kTopCard : i);
+            step.command.to = kreLocation{target.Kind(), target.index, kreCommand::kTopCard};
+            if (pile.quickAction == 0)
+                step.move = move;
+            steps.push_back(std::move(step));
+        }
+    }
+}
+
+bool kreSolverSearch::Click(const kreCommand &command)
+{
+    const krePile *pile = m_game.FindPile(command.from);
+    kreGestures &gestures = m_game.Gestures();
+    kreTablePoint point;
+    if (pile == nullptr || !gestures.FindPoint(*pile, pile->IsEmpty() ? 0 : pile->TopIndex(), point))
+        return false;
+    gestures.ButtonDown(point, kreKeys::kNone);
+    gestures.ButtonUp(point, kreKeys::kNone);
+    return true;
+}
+
+bool kreSolverSearch::Do(const Step &step)
+{
+    const Done done{m_game.History().Position(), m_position.Hash()};
+    bool made = false;
+    if (step.move.type == kreMoveType::kCardMove)
+        made = m_game.RecordDroppedMove(step.move, false, true);
+    else if (step.command.kind == kreCommandKind::kClick)
+        made = Click(step.command);
+    else
+        made = kreLegalCommands::Execute(m_game, step.command).legal;
+    // A step that left no history entry (a selection) cannot be undone or replayed.
+    if (!made || m_game.History().Position() <= done.historyPosition) {
+        ReturnTo(done);
+        return false;
+    }
+    m_done.push_back(done);
+    m_path.push_back(step.command);
+    m_position.Sync(m_game.Table());
+    if (m_game.IsLost()) {
+        Undo();
+        return false;
+    }
+    return true;
+}
+
+void kreSolverSearch::Undo()
+{
+    if (m_done.empty())
+        return;
+    const Done done = m_done.back();
+    m_done.pop_back();
+    m_path.pop_back();
+    ReturnTo(done);
+}
+
+// Undoes back to the position; where undoing does not give the same table back, the table is
+// rebuilt from the deal, and where even that fails the search cannot go on.
+bool kreSolverSearch::ReturnTo(const Done &done)
+{
+    m_game.Gestures().Cancel();
+    while (m_game.History().Position() > done.historyPosition)
+        m_game.Undo();
+    m_game.SetGameOver(false);
+    m_position.Sync(m_game.Table());
+    if (m_position.Hash() == done.hash)
+        return true;
+    m_game.RebuildToPosition();
+    m_game.SetGameOver(false);
+    m_position.Sync(m_game.Table());
+    m_broken = m_broken || m_position.Hash() != done.hash;
+    return !m_broken;
+}
+
+// The step a node was reached by, made anew on the table of its parent: a card move names the
+// card and the target's count as they are now.
+bool kreSolverSearch::StepOf(const Node &node, Step &step) const
+{
+    step.command = node.command;
+    step.move = kreMove();
+    if (!node.direct)
+        return true;
+    const krePile *source = m_game.FindPile(node.command.from);
+    const krePile *target = m_game.FindPile(node.command.to);
+    if (source == nullptr || target == nullptr || source->IsEmpty())
+        return false;
+    const int index = node.command.from.card == kreCommand::kTopCard ? source->TopIndex() : node.command.from.card;
+    if (index < 0 || index >= source->Count())
+        return false;
+    step.move = kreMove::CardMove(source->At(index)->id, kreLocation{source->Kind(), source->index, index},
+                                  kreLocation{target->Kind(), target->index, target->Count()});
+    return true;
+}
+
+// Brings the game to the node's position: back to the deepest node its path shares with the
+// position the game is at, then forward along the node's path.
+bool kreSolverSearch::JumpTo(int node)
+{
+    m_chain.clear();
+    for (int n = node; n > 0; n = m_nodes[n].parent)
+        m_chain.push_back(n);
+    std::reverse(m_chain.begin(), m_chain.end());
+    std::size_t shared = 0;
+    while (shared < m_chain.size() && shared < m_pathNodes.size() && m_chain[shared] == m_pathNodes[shared])
+        ++shared;
+    while (m_pathNodes.size() > shared) {
+        Undo();
+        m_pathNodes.pop_back();
+    }
+    Step step;
+    for (std::size_t i = shared; i < m_chain.size(); ++i) {
+        const Node &next = m_nodes[m_chain[i]];
+        if (!StepOf(next, step) || !Do(step))
+            return false;
+        m_pathNodes.push_back(m_chain[i]);
+        if (m_position.Hash() != next.hash)
+            return false;
+    }
+    return !m_broken;
+}
+
+// Tries every step of the node's position; each new position becomes a node in the open list.
+// True when one of them wins: the game is left there.
+bool kreSolverSearch::Expand(int node, const kreSolverScore::Weights &weights)
+{
+    Steps(m_steps);
+    const int deckCount = m_game.Deck().Count();
+    const int depth = m_nodes[node].depth + 1;
+    for (const Step &step : m_steps) {
+        if (!Do(step))
+            continue;
+        if (IsNew(m_position.Hash())) {
+            Node child;
+            child.parent = node;
+            child.depth = depth;
+            child.command = step.command;
+            child.direct = step.move.type == kreMoveType::kCardMove;
+            child.hash = m_position.Hash();
+            m_nodes.push_back(child);
+            const int index = static_cast<int>(m_nodes.size()) - 1;
+            if (m_game.IsWon()) {
+                m_wonNode = index;
+                return true;
+            }
+            m_open.push(Waiting{kreSolverScore::Score(m_game.Table(), deckCount, weights), m_order++, index});
+        }
+        Undo();
+        if (m_broken)
+            return false;
+    }
+    return false;
+}
+
+// A position not met before. A beam search counts only the positions it kept (and those of the
+// depth it is at): one it dropped may be worth keeping when it comes again by another way.
+bool kreSolverSearch::IsNew(std::uint64_t hash)
+{
+    if (!m_beam)
+        return m_seen.insert(hash).second;
+    return m_seen.count(hash) == 0 && m_levelSeen.insert(hash).second;
+}
+
+// The beam form of the search: every position of one depth is expanded, and only the best
+// width of their new positions go on to the next depth, taken in the order they were met, so
+// that the walk from one to the next is short.
+bool kreSolverSearch::SearchBeam(const Limits &limits, int width, const kreSolverScore::Weights &weights,
+                                 Result &result)
+{
+    std::vector<int> level{0};
+    while (!level.empty()) {
+        m_open = {};
+        m_levelSeen.clear();
+        for (int node : level) {
+            if (IsOverLimit(limits, result.expanded, result.outcome))
+                return false;
+            if (!JumpTo(node)) {
+                m_broken = true;
+                return false;
+            }
+            ++result.expanded;
+            if (Expand(node, weights))
+                return true;
+        }
+        level.clear();
+        while (!m_open.empty() && static_cast<int>(level.size()) < width) {
+            level.push_back(m_open.top().node);
+            m_seen.insert(m_nodes[level.back()].hash);
+            m_open.pop();
+        }
+        std::sort(level.begin(), level.end());
+    }
+    // Dropped positions were never searched: no proof that there is no win.
+    result.outcome = Outcome::kLimit;
+    return false;
+}
+
+bool kreSolverSearch::IsOverLimit(const Limits &limits, long expanded, Outcome &outcome) const
+{
+    if (limits.cancel != nullptr && limits.cancel->load(std::memory_order_relaxed)) {
+        outcome = Outcome::kCancelled;
+        return true;
+    }
+    if (expanded >= limits.positions) {
+        outcome = Outcome::kLimit;
+        return true;
+    }
+    if (expanded % kClockEvery == 0 &&
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count() >= limits.seconds) {
+        outcome = Outcome::kLimit;
+        return true;
+    }
+    return false;
+}
+
+kreSolverSearch::Result kreSolverSearch::Solve(const Limits &limits, const kreSolverScore::Weights &weights)
+{
+    kreSessionHost &host = m_game.Host();
+    kreSolverHost quiet(host);
+    m_game.SetSessionHost(&quiet);
+    Result result = Search(limits, weights);
+    m_game.SetSessionHost(&host);
+    m_game.UpdateMenus();
+    return result;
+}
+
+kreSolverSearch::Result kreSolverSearch::Search(const Limits &limits, const kreSolverScore::Weights &weights)
+{
+    m_start = std::chrono::steady_clock::now();
+    m_seen.clear();
+    m_done.clear();
+    m_path.clear();
+    m_pathNodes.clear();
+    m_nodes.assign(1, Node());
+    m_open = {};
+    m_order = 0;
+    m_wonNode = -1;
+    m_broken = false;
+    m_game.Gestures().Cancel();
+    m_position.Reset(m_game.Table(), IsTableauInterchangeable(m_game));
+    m_nodes[0].hash = m_position.Hash();
+    m_seen.insert(m_position.Hash());
+    Result result;
+    result.outcome = Outcome::kExhausted;
+    m_beam = weights.beam > 0;
+    m_levelSeen.clear();
+    bool won = m_game.IsWon();
+    if (!won && m_beam)
+        won = SearchBeam(limits, weights.beam, weights, result);
+    else if (!won)
+        m_open.push(Waiting{0, m_order++, 0});
+    while (!m_beam && !won && !m_open.empty()) {
+        if (IsOverLimit(limits, result.expanded, result.outcome))
+            break;
+        const int node = m_open.top().node;
+        m_open.pop();
+        if (!JumpTo(node)) {
+            m_broken = true;
+            break;
+        }
+        won = Expand(node, weights);
+        ++result.expanded;
+    }
+    if (m_broken)
+        result.outcome = Outcome::kFailed;
+    if (won) {
+        result.outcome = Outcome::kWon;
+        result.commands = m_path;
+    }
+    result.profile = weights.name;
+    result.seen = static_cast<long>(m_seen.size());
+    while (!m_done.empty() && !m_broken)
+        Undo();
+    m_pathNodes.clear();
+    return result;
+}
+
+kreSolverSearch::Result kreSolverSearch::SolveByProfiles(const Limits &limits, const std::string &profile,
+                                                         const Acceptance &accept)
+{
+    const auto start = std::chrono::steady_clock::now();
+    Result total;
+    // Rounds of growing bounds, so that the profile that suits a game is reached early.
+    for (long positions = std::min(limits.positions, kFirstRound);; positions = std::min(limits.positions, positions * 10)) {
+        for (const kreSolverScore::Weights &weights : kreSolverScore::kProfiles) {
+            if (!profile.empty() && profile != weights.name)
+                continue;
+            Limits bound = limits;
+            bound.positions = positions;
+            bound.seconds = limits.seconds - std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            Result result = Solve(bound, weights);
+            result.expanded += total.expanded;
+            result.seen += total.seen;
+            total = std::move(result);
+            if (total.outcome == Outcome::kWon && (!accept || accept(total.commands)))
+                return total;
+            if (total.outcome == Outcome::kWon)
+                total.outcome = Outcome::kLimit;
+            if (total.outcome != Outcome::kLimit || bound.seconds <= 0)
+                return total;
+        }
+        if (positions >= limits.positions)
+            break;
+    }
+    return total;
+}
