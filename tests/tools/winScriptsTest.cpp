@@ -102,6 +102,7 @@ const WinScript kWinScripts[] = {
     {"Spiderette11", "win-spiderette-11.txt", "spiderette", 11, 52, Manual::kRefused},
     {"Scorpion11", "win-scorpion-11.txt", "scorpion", 11, 52, Manual::kWon},
     {"StreetsAndAlleys11", "win-streetsandalleys-11.txt", "streetsandalleys", 11, 52, Manual::kRefused},
+    {"Cruel1", "win-cruel-1.txt", "cruel", 1, 52, Manual::kRefused},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scripts, WinScriptsTest, testing::ValuesIn(kWinScripts),
