@@ -103,6 +103,11 @@ const WinScript kWinScripts[] = {
     {"Scorpion11", "win-scorpion-11.txt", "scorpion", 11, 52, Manual::kWon},
     {"StreetsAndAlleys11", "win-streetsandalleys-11.txt", "streetsandalleys", 11, 52, Manual::kRefused},
     {"Cruel1", "win-cruel-1.txt", "cruel", 1, 52, Manual::kRefused},
+    {"Brisbane1", "win-brisbane-1.txt", "brisbane", 1, 52, Manual::kRefused},
+    {"LittleForty1", "win-littleforty-1.txt", "littleforty", 1, 104, Manual::kRefused},
+    {"LaBelleLucie3", "win-labellelucie-3.txt", "labellelucie", 3, 52, Manual::kRefused},
+    {"Intelligence3", "win-intelligence-3.txt", "intelligence", 3, 104, Manual::kRefused},
+    {"SirTommy3", "win-sirtommy-3.txt", "sirtommy", 3, 52, Manual::kWon},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scripts, WinScriptsTest, testing::ValuesIn(kWinScripts),
