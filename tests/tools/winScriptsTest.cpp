@@ -108,6 +108,8 @@ const WinScript kWinScripts[] = {
     {"LaBelleLucie3", "win-labellelucie-3.txt", "labellelucie", 3, 52, Manual::kRefused},
     {"Intelligence3", "win-intelligence-3.txt", "intelligence", 3, 104, Manual::kRefused},
     {"SirTommy3", "win-sirtommy-3.txt", "sirtommy", 3, 52, Manual::kWon},
+    {"LittleSpider2", "win-littlespider-2.txt", "littlespider", 2, 52, Manual::kWon},
+    {"SalicLaw2", "win-saliclaw-2.txt", "saliclaw", 2, 96, Manual::kRefused},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scripts, WinScriptsTest, testing::ValuesIn(kWinScripts),
