@@ -125,6 +125,8 @@ const WinScript kWinScripts[] = {
     {"Fifteens1", "win-fifteens-1.txt", "fifteens", 1, 52, Manual::kWon},
     {"Seventeens1", "win-seventeens-1.txt", "seventeens", 1, 52, Manual::kWon},
     {"Sixteens1", "win-sixteens-1.txt", "sixteens", 1, 52, Manual::kWon},
+    {"FourSeasons5", "win-fourseasons-5.txt", "fourseasons", 5, 52, Manual::kRefused},
+    {"DoubleKlondike5", "win-doubleklondike-5.txt", "doubleklondike", 5, 104, Manual::kRefused},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scripts, WinScriptsTest, testing::ValuesIn(kWinScripts),
