@@ -180,6 +180,10 @@ kreSolitaireGame::Verdict kreSolitaireGame::SpecialCardMove(const kreMove &move)
     case kreLegality::kAccordion:
         if (!fromTableau || !toTableau)
             return Verdict::kStandard;
+        // The closing up of the row makes its own moves into spaces, in its own direction and
+        // across as many spaces as there are; they are the game's, and replay as such.
+        if (top == nullptr && to.card == 0 && IsForcedFillOfSpace(from, to))
+            return Verdict::kLegal;
         if (from.card != 0 || !IsAccordionStep(from.pile - to.pile))
             return Verdict::kIllegal;
         return top == nullptr || top->Rank() == moved->Rank() || top->Suit() == moved->Suit() ? Verdict::kLegal

@@ -6,6 +6,7 @@
 #include "kreDefinitionFile.h"
 #include "kreGameInfo.h"
 #include "kreGameNames.h"
+#include "kreCodes.h"
 #include "kreKeywords.h"
 #include "game/kreSolitaireGame.h"
 #include "table/kreTable.h"
@@ -322,6 +323,8 @@ public:
     static constexpr int kBoolean = -3; // "true" or "false"
     static constexpr int kIcon = -4;    // one of the twenty icon names
     static constexpr int kSymbol = -5;  // a symbol word or a rank keyword
+    static constexpr int kCharacter = -7; // a text of at least one character
+    static constexpr int kShortcutKey = -6; // a number after "numbers" or "letters", else a character
 
     void Check(const clXMLNode &game, const std::string &gameName) { Walk(game, "BRINDLE", gameName); }
     const std::vector<std::string> &Faults() const { return m_faults; }
@@ -364,7 +367,7 @@ private:
             {"SOURCE", {groups, filter}},
             {"TARGET", {groups, filter}},
             {"FILL", {groups, filter}},
-            {"SHORTCUT", {groups, {{"type", K(T::ShortcutType)}, {"key", kNumber}, {"keys", kText},
+            {"SHORTCUT", {groups, {{"type", K(T::ShortcutType)}, {"key", kShortcutKey}, {"keys", kText},
                                    {"columns", kNumber}, {"rows", kNumber}, {"persistent", kBoolean}}}},
             {"HINT", {groups, {{"card", kText}, {"space", kText}}}},
             {"POSITION", {groups, {{"x", kNumber}, {"y", kNumber}, {"xoff", kNumber}, {"yoff", kNumber},
@@ -405,6 +408,8 @@ private:
         switch (kind) {
         case kText:
             return true;
+        case kCharacter:
+            return value[0] != '\0';
         case kNumber:
             return IsDecimalNumber(value);
         case kBoolean:
@@ -418,6 +423,22 @@ private:
         default:
             return kreKeywords::Find(static_cast<kreKeywordTable>(kind), value, code);
         }
+    }
+
+    // "numbers" and "letters" count on from a character code; any other SHORTCUT takes the
+    // first character of its "key".
+    static int ShortcutKeyKind(const clXMLNode &shortcut)
+    {
+        for (int i = 0; i < shortcut.AttributeCount(); ++i) {
+            const clXMLAttribute &attribute = *shortcut.Attribute(i);
+            if (std::strcmp(attribute.Name(), "type") != 0 || attribute.Value() == nullptr)
+                continue;
+            int type = 0;
+            if (kreKeywords::Find(kreKeywordTable::ShortcutType, attribute.Value(), type) &&
+                (type == kreShortcutType::kNumbers || type == kreShortcutType::kLetters))
+                return kNumber;
+        }
+        return kCharacter;
     }
 
     void Walk(const clXMLNode &node, const std::string &parent, const std::string &gameName)
@@ -441,7 +462,7 @@ private:
             const char *value = attribute.Value() != nullptr ? attribute.Value() : "";
             if (known == rule->second.attributes.end())
                 m_faults.push_back(where + ": unknown attribute \"" + attribute.Name() + "\"");
-            else if (!IsValid(known->second, value))
+            else if (!IsValid(known->second == kShortcutKey ? ShortcutKeyKind(node) : known->second, value))
                 m_faults.push_back(where + ": \"" + attribute.Name() + "\" has the unknown value \"" + value + "\"");
             else if ((known->second >= 0 || known->second == kIcon || known->second == kSymbol) &&
                      std::string(value) != Lowered(value))
@@ -464,21 +485,47 @@ private:
     std::vector<std::string> m_faults;
 };
 
-TEST_F(ShippedGamesTest, EveryNameAndKeywordIsOfTheLanguage)
+// Every game of a definitions file, looked over by the lint.
+std::vector<std::string> LintFile(const fs::path &file)
 {
     clXMLDocument document;
-    ASSERT_TRUE(kreDefinitionFile::Open(document, kFile));
+    if (!kreDefinitionFile::Open(document, file.string().c_str()))
+        return {file.string() + " cannot be read"};
     const int count = kreDefinitionFile::CountGames(document);
-    ASSERT_GT(count, 0);
+    if (count <= 0)
+        return {file.string() + " holds no game"};
     DefinitionLint lint;
     for (int i = 0; i < count; ++i) {
-        ASSERT_TRUE(kreDefinitionFile::SelectGame(document, i));
+        if (!kreDefinitionFile::SelectGame(document, i))
+            continue;
         const char *name = document.GetAttribute("name");
         lint.Check(*document.GetCursor(), name != nullptr ? name : "?");
         document.Parent();
     }
-    for (const std::string &fault : lint.Faults())
+    return lint.Faults();
+}
+
+TEST_F(ShippedGamesTest, EveryNameAndKeywordIsOfTheLanguage)
+{
+    for (const std::string &fault : LintFile(kFile))
         ADD_FAILURE() << fault;
+}
+
+// A SHORTCUT "key" is a character code only after "numbers" or "letters"; a one-pile group
+// without a type takes the key's own character, which may be a letter.
+TEST(DefinitionLintTest, ReadsAShortcutKeyAsItsTypeReadsIt)
+{
+    const std::vector<std::string> faults = LintFile(kData / "lint" / "shortcut-keys.xml");
+    std::string all;
+    for (const std::string &fault : faults)
+        all += fault + "\n";
+    EXPECT_EQ(all.find("Letter Key"), std::string::npos) << all;
+    EXPECT_EQ(all.find("Digit Key"), std::string::npos) << all;
+    EXPECT_NE(all.find("Letter For A Number: <SHORTCUT> in <TABLEAU>: \"key\" has the unknown value \"a\""),
+              std::string::npos) << all;
+    EXPECT_NE(all.find("Empty Key: <SHORTCUT> in <STOCK>: \"key\" has the unknown value \"\""), std::string::npos)
+        << all;
+    EXPECT_EQ(faults.size(), 2u) << all;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "kreDefinitionFile.h"
 #include "game/kreGameChecker.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,22 @@ void PrintUnusedCodes(std::FILE *out, const kreDefinitionChecker &checker)
     }
 }
 
+// One line for the whole file: of every table, how many of its codes some game's keyword names.
+void PrintCoverage(std::FILE *out, const kreDefinitionChecker &checker)
+{
+    std::string line;
+    for (int t = 0; t < kKeywordTableCount; ++t) {
+        const auto table = static_cast<kreKeywordTable>(t);
+        std::set<int> codes;
+        for (const kreKeyword &keyword : kreKeywords::Entries(table))
+            codes.insert(keyword.code);
+        const std::size_t unused = checker.UnusedCodes(table).size();
+        line += (line.empty() ? "" : "; ") + std::string(kreDefinitionChecker::TableLabel(table)) + " " +
+                std::to_string(codes.size() - unused) + " of " + std::to_string(codes.size());
+    }
+    std::fprintf(out, "codes used: %s\n", line.c_str());
+}
+
 } // namespace
 
 int RunCheck(int argc, char **args, std::FILE *out, std::FILE *err)
@@ -89,6 +106,7 @@ int RunCheck(int argc, char **args, std::FILE *out, std::FILE *err)
     }
     PrintUnusedCodes(out, definitions);
     std::fprintf(out, "%d game%s checked, %d passed, %d failed\n", count, count == 1 ? "" : "s", count - failed, failed);
+    PrintCoverage(out, definitions);
     return failed > 0 ? kCheckFailed : kCheckPassed;
 }
 

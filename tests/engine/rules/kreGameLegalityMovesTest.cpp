@@ -135,6 +135,15 @@ const MoveCase kCases[] = {
     {"CloseRightTwoAlongMarriage", FORCE_WITH("movetableauright", "marriage"), "t1: 5H", "t1", "t3", true},
     {"CloseRightFromTheRightMarriage", FORCE_WITH("movetableauright", "marriage"), "t3: 5H", "t3", "t1", false},
     {"CloseRightLeftward", FORCE("movetableauright"), "t3: 5H", "t3", "t2", false},
+    // The accordion rule lets a pile go only leftward, one or two along, yet the closing up it
+    // is played with makes its own moves, rightward or across more spaces, and they replay.
+    {"CloseRightOneAlongAccordion", FORCE_WITH("movetableauright", "accordion"), "t2: 5H", "t2", "t3", true},
+    {"CloseRightTwoAlongAccordion", FORCE_WITH("movetableauright", "accordion"), "t1: 5H", "t1", "t3", true},
+    {"CloseLeftThreeAlongAccordion", FORCE_WITH("movetableauleft", "accordion"), "t3: 5H", "t3", "t0", true},
+    {"CloseRightOntoACardAccordion", FORCE_WITH("movetableauright", "accordion"), "t2: 5H\nt3: 5C", "t2", "t3",
+     false},
+    {"CloseRightFaceDownCardAccordion", FORCE_WITH("movetableauright", "accordion"), "t2: #9S 5H", "t2:0", "t3",
+     false},
     // Reserves filled from the waste and stock, or the stock alone.
     {"FillReserveFromWaste", FORCE("fillreservefromwastestock"), "w0: 5H", "w0", "r1", true},
     {"FillReserveFromStock", FORCE("fillreservefromstockwaste"), "s0: 5H", "s0", "r0", true},
