@@ -1,5 +1,5 @@
 #!/bin/sh
-# Builds Quillon and starts it: the command-line player deals Klondike game 1.
+# Builds Quillon (Release) and starts it: the command-line player deals Klondike game 1.
 set -e
 cd "$(dirname "$0")/.."
 ./tools/build.sh

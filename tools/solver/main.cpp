@@ -8,6 +8,7 @@
 // search's counts to the error stream.
 #include "kreCliGame.h"
 #include "kreSolver.h"
+#include "clCompiler.h"
 
 #include <chrono>
 #include <cstdint>
@@ -61,6 +62,7 @@ bool IsProfile(const std::string &name)
     return false;
 }
 
+CL_GCC_RESTRICT_FALSE_POSITIVE_BEGIN
 bool ParseArguments(int argc, char **argv, Arguments &arguments, std::string &error)
 {
     for (int i = 1; i < argc; ++i) {
@@ -92,6 +94,7 @@ bool ParseArguments(int argc, char **argv, Arguments &arguments, std::string &er
     }
     return true;
 }
+CL_GCC_RESTRICT_FALSE_POSITIVE_END
 
 bool StartGame(const kreCliCatalogue &catalogue, const Arguments &arguments, kreCliGame &game)
 {

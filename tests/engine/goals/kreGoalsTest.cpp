@@ -6,6 +6,7 @@
 #include "kreCodes.h"
 #include "game/kreHeadless.h"
 #include "game/kreSolitaireGame.h"
+#include "clCompiler.h"
 
 #include <gtest/gtest.h>
 
@@ -184,6 +185,7 @@ std::ostream &operator<<(std::ostream &out, const ShadeCase &c)
 
 class ShadeTest : public testing::TestWithParam<ShadeCase> {};
 
+CL_GCC_RESTRICT_FALSE_POSITIVE_BEGIN
 std::string ShadedPiles(const kreSolitaireGame &game, const kreHeadlessTableView &view)
 {
     std::string shaded;
@@ -195,6 +197,7 @@ std::string ShadedPiles(const kreSolitaireGame &game, const kreHeadlessTableView
     }
     return shaded;
 }
+CL_GCC_RESTRICT_FALSE_POSITIVE_END
 
 TEST_P(ShadeTest, ShadesThePilesTheTestFindsComplete)
 {

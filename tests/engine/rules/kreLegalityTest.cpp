@@ -6,6 +6,7 @@
 
 #include "kreCodes.h"
 #include "game/kreSolitaireGame.h"
+#include "clCompiler.h"
 
 #include <gtest/gtest.h>
 
@@ -585,6 +586,7 @@ TEST(kreShippedGameTest, QuestionsLeaveTheTableAsItWas)
 // FreeCell deal 1 shows 6S 9C 2H 6H 6C 3D 8C TC on top: no ace, no card that goes on another
 // top card and no run longer than one card, so the eight top cards can each go to one of the
 // four free cells and nowhere else.
+CL_GCC_RESTRICT_FALSE_POSITIVE_BEGIN
 TEST(kreShippedGameTest, FreeCellDealOneHasThirtyTwoCardMoves)
 {
     auto game = LoadShipped(kShippedGames / "freecell.xml");
@@ -599,5 +601,6 @@ TEST(kreShippedGameTest, FreeCellDealOneHasThirtyTwoCardMoves)
     game->UpdatePiles();
     EXPECT_EQ(CountCardMoves(*game), 4);
 }
+CL_GCC_RESTRICT_FALSE_POSITIVE_END
 
 } // namespace
