@@ -3,8 +3,10 @@
 #include "clXMLDocument.h"
 #include "kreKeywords.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -67,6 +69,25 @@ int ReadDecimalIndex(const char *value)
     return static_cast<int>(number);
 }
 
+// The game's number is an unsigned 32-bit code, read in decimal like the C library's reader:
+// leading blanks, a "+", the digits up to the first that is not one. A number past the largest
+// code keeps the largest, and a negative one names no game (0), so no text gives another game's
+// number by wrapping round.
+std::uint32_t ReadCode(const char *value)
+{
+    while (*value == ' ' || (*value >= '\t' && *value <= '\r'))
+        ++value;
+    if (*value == '-')
+        return 0;
+    if (*value == '+')
+        ++value;
+    constexpr std::uint64_t kLargest = UINT32_MAX;
+    std::uint64_t number = 0;
+    for (; IsAsciiDigit(*value); ++value)
+        number = std::min<std::uint64_t>(number * 10 + static_cast<std::uint64_t>(*value - '0'), kLargest);
+    return static_cast<std::uint32_t>(number);
+}
+
 const char *TextOr(const char *text, const char *fallback)
 {
     return text != nullptr ? text : fallback;
@@ -88,9 +109,8 @@ bool kreGameInfo::Read(clXMLDocument &document, bool custom)
     // put them in another folder is replaced by the name-derived one.
     const char *base = document.GetAttribute("base");
     m_fileName = (base != nullptr && IsSafeFileName(base)) ? std::string(base) : FileNameOf(m_name);
-    int code = 0;
-    document.GetDecimalInteger("code", code);
-    m_code = static_cast<std::uint32_t>(code);
+    if (const char *code = document.GetAttribute("code"))
+        m_code = ReadCode(code);
     document.GetBoolean("new", m_new);
     ReadHelp(document);
     ReadLayout(document);

@@ -1,6 +1,6 @@
 #!/bin/sh
-# Builds Quillon and starts it: the window opens on the game list. Words after the command go
-# to the program (a game name, -p PLAYER, -o SAVED-GAME).
+# Builds Quillon (Release) and starts it: the window opens on the game list. Words after the
+# command go to the program (a game name, -p PLAYER, -o SAVED-GAME).
 set -e
 cd "$(dirname "$0")/.."
 ./tools/build.sh

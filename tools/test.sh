@@ -1,5 +1,6 @@
 #!/bin/sh
-# Builds Quillon and runs the whole test suite.
+# Builds Quillon in the Release build the player gets from tools/run.sh and runs the whole test
+# suite on it.
 set -e
 cd "$(dirname "$0")/.."
 ./tools/build.sh

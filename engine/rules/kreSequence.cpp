@@ -92,6 +92,10 @@ bool kreRunRule::FollowsInRank(int previousRank, int rank, std::int32_t &runSequ
 {
     if (runSequence == kreSequence::kNone)
         return false;
+    // Nothing is built on the terminus, whatever the sequence: a pile that takes any rank in
+    // suit still ends at its terminus.
+    if (terminus >= kreRank::kAce && terminus <= kreRank::kKing && previousRank == terminus)
+        return false;
     if (runSequence == kreSequence::kAny)
         return true;
     if (previousRank < kreRank::kAce || previousRank > kreRank::kKing || rank < kreRank::kAce || rank > kreRank::kKing)
@@ -101,9 +105,8 @@ bool kreRunRule::FollowsInRank(int previousRank, int rank, std::int32_t &runSequ
             runSequence = kreSequence::kDown;
         else if (previousRank == kreRank::kAce)
             runSequence = kreSequence::kUp;
-    } else if (terminus == previousRank || terminus < kreRank::kNone || terminus > kreRank::kKing) {
-        // Nothing is built on the terminus; the other rank codes name no terminus a pile could
-        // have, so they take nothing either.
+    } else if (terminus < kreRank::kNone || terminus > kreRank::kKing) {
+        // The other rank codes name no terminus a pile could have, so they take nothing.
         return false;
     }
     const bool up = rank == RankUp(previousRank, step);

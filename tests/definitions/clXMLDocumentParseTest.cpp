@@ -1,5 +1,6 @@
 // XML texts, the tree they parse to and the text Save writes back.
 #include "clXMLDocument.h"
+#include "clCompiler.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@ std::string Quoted(const char *text)
 
 std::string Dump(const clXMLNode &node);
 
+CL_GCC_RESTRICT_FALSE_POSITIVE_BEGIN
 std::string DumpChildren(const clXMLNode &node)
 {
     if (node.ChildCount() == 0)
@@ -26,7 +28,9 @@ std::string DumpChildren(const clXMLNode &node)
         out += (i > 0 ? "," : "") + Dump(*node.Child(i));
     return out + "}";
 }
+CL_GCC_RESTRICT_FALSE_POSITIVE_END
 
+CL_GCC_RESTRICT_FALSE_POSITIVE_BEGIN
 std::string Dump(const clXMLNode &node)
 {
     const char *name = node.Name() != nullptr ? node.Name() : "-";
@@ -59,6 +63,7 @@ std::string Dump(const clXMLNode &node)
     }
     return "?";
 }
+CL_GCC_RESTRICT_FALSE_POSITIVE_END
 
 struct ParseCase {
     const char *title;

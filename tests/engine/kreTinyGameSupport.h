@@ -14,6 +14,7 @@
 #include "table/kreTableText.h"
 
 #include "clXMLDocument.h"
+#include "clCompiler.h"
 
 #include <gtest/gtest.h>
 
@@ -43,10 +44,12 @@ inline std::unique_ptr<kreSolitaireGame> LoadGame(const std::string &body)
 }
 
 // A pile-group element of count piles with the given children: Piles("TABLEAU", 2, "<PILE size=\"1\"/>").
+CL_GCC_RESTRICT_FALSE_POSITIVE_BEGIN
 inline std::string Piles(const char *element, int count, const std::string &children = "")
 {
     return "<" + std::string(element) + " count=\"" + std::to_string(count) + "\">" + children + "</" + element + ">";
 }
+CL_GCC_RESTRICT_FALSE_POSITIVE_END
 
 inline int KindOfLetter(char letter)
 {

@@ -44,9 +44,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     if (size < 4)
         return 0;
-    std::int32_t number = 0;
+    // The game number from the first four bytes, gathered unsigned so that no step overflows,
+    // then folded into 1..2147483647.
+    std::uint32_t bits = 0;
     for (int i = 0; i < 4; ++i)
-        number = number * 256 + data[i];
+        bits = bits << 8 | data[i];
+    std::int32_t number = static_cast<std::int32_t>(bits);
     number = number == 0 || number == INT32_MIN ? 1 : (number < 0 ? -number : number);
     clXMLDocument document;
     const char *text = reinterpret_cast<const char *>(data + 4);

@@ -10,6 +10,7 @@
 #include "kreKeywords.h"
 #include "game/kreSolitaireGame.h"
 #include "table/kreTable.h"
+#include "clCompiler.h"
 
 #include <gtest/gtest.h>
 
@@ -94,10 +95,12 @@ bool IsDecimalNumber(const std::string &text)
     return true;
 }
 
+CL_GCC_RESTRICT_FALSE_POSITIVE_BEGIN
 std::string Quoted(const fs::path &path)
 {
     return "'" + path.string() + "'";
 }
+CL_GCC_RESTRICT_FALSE_POSITIVE_END
 
 class KregamesTest : public ::testing::Test {
 protected:

@@ -2,6 +2,8 @@
 // table), pairs removed, the selection let go, a click that breaks the rule refused, and the
 // legal-command list offering exactly the partners of a selected card.
 
+#include "clCompiler.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -31,6 +33,7 @@ std::string ReadFile(const fs::path &path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+CL_GCC_RESTRICT_FALSE_POSITIVE_BEGIN
 class QuillonCliPairingTest : public testing::Test {
 protected:
     void SetUp() override
@@ -59,6 +62,7 @@ protected:
 
     fs::path m_folder;
 };
+CL_GCC_RESTRICT_FALSE_POSITIVE_END
 
 // Every line of text that starts with prefix.
 std::vector<std::string> LinesStartingWith(const std::string &text, const std::string &prefix)

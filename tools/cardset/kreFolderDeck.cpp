@@ -1,6 +1,7 @@
 #include "kreFolderDeck.h"
 
 #include "clImage.h"
+#include "clCompiler.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
@@ -87,6 +88,7 @@ std::string kreFolderDeck::BackName(int number)
     return "back" + std::to_string(number);
 }
 
+CL_GCC_RESTRICT_FALSE_POSITIVE_BEGIN
 bool kreFolderDeck::Open(const std::string &folder)
 {
     m_files.clear();
@@ -119,6 +121,7 @@ bool kreFolderDeck::Open(const std::string &folder)
     }
     return true;
 }
+CL_GCC_RESTRICT_FALSE_POSITIVE_END
 
 bool kreFolderDeck::Load(const std::string &name, QSize size, QImage &picture)
 {

@@ -5,6 +5,7 @@
 #include "kreDefinitionChecker.h"
 #include "kreDefinitionFile.h"
 #include "game/kreGameChecker.h"
+#include "clCompiler.h"
 
 #include <set>
 #include <string>
@@ -16,6 +17,7 @@ namespace {
 
 constexpr const char *kKindNames[] = {"", "stock", "foundation", "tableau", "reserve", "waste", "symbol"};
 
+CL_GCC_RESTRICT_FALSE_POSITIVE_BEGIN
 std::string PileLine(const kreGameReport &report)
 {
     std::string line = "piles:";
@@ -23,6 +25,7 @@ std::string PileLine(const kreGameReport &report)
         line += " " + std::string(kKindNames[kind]) + " " + std::to_string(report.pilesOfKind[kind]);
     return line;
 }
+CL_GCC_RESTRICT_FALSE_POSITIVE_END
 
 std::string CardLine(const kreGameReport &report)
 {
@@ -31,6 +34,7 @@ std::string CardLine(const kreGameReport &report)
            " deals checked";
 }
 
+CL_GCC_RESTRICT_FALSE_POSITIVE_BEGIN
 void PrintGame(std::FILE *out, int index, const kreGameReport &report, const std::vector<std::string> &findings)
 {
     const std::string name = report.name.empty() ? "#" + std::to_string(index + 1) : report.name;
@@ -45,6 +49,7 @@ void PrintGame(std::FILE *out, int index, const kreGameReport &report, const std
     for (const std::string &finding : report.findings)
         std::fprintf(out, "    %s\n", finding.c_str());
 }
+CL_GCC_RESTRICT_FALSE_POSITIVE_END
 
 void PrintUnusedCodes(std::FILE *out, const kreDefinitionChecker &checker)
 {

@@ -8,6 +8,7 @@
 // standard output, the search's counts to the error stream.
 #include "kreCliGame.h"
 #include "kreSolverSearch.h"
+#include "clCompiler.h"
 
 #include <chrono>
 #include <cstdint>
@@ -65,6 +66,7 @@ bool IsProfile(const std::string &name)
     return false;
 }
 
+CL_GCC_RESTRICT_FALSE_POSITIVE_BEGIN
 bool ParseArguments(int argc, char **argv, Arguments &arguments, std::string &error)
 {
     for (int i = 1; i < argc; ++i) {
@@ -101,6 +103,7 @@ bool ParseArguments(int argc, char **argv, Arguments &arguments, std::string &er
     }
     return true;
 }
+CL_GCC_RESTRICT_FALSE_POSITIVE_END
 
 bool StartGame(const kreCliCatalogue &catalogue, const Arguments &arguments, kreCliGame &game)
 {

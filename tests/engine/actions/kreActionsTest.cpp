@@ -60,7 +60,6 @@ kreLocation At(int kind, int pile, int card = 0)
 
 constexpr int kS = krePileKind::kStock;
 constexpr int kT = krePileKind::kTableau;
-constexpr int kR = krePileKind::kReserve;
 constexpr int kW = krePileKind::kWaste;
 constexpr int kY = krePileKind::kSymbol;
 

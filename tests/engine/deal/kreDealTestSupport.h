@@ -8,6 +8,7 @@
 #include "kreCodes.h"
 #include "game/kreSolitaireGame.h"
 #include "table/kreTableText.h"
+#include "clCompiler.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,7 @@ inline std::string DealText(kreSolitaireGame &game, std::int32_t number)
 }
 
 // Base rank, symbol and empty suit of every foundation: "1/3/0 11/13/0".
+CL_GCC_RESTRICT_FALSE_POSITIVE_BEGIN
 inline std::string FoundationBases(const kreSolitaireGame &game)
 {
     std::string text;
@@ -51,6 +53,7 @@ inline std::string FoundationBases(const kreSolitaireGame &game)
     }
     return text;
 }
+CL_GCC_RESTRICT_FALSE_POSITIVE_END
 
 // A deal gives the expected table, and the same table and foundation bases after other numbers.
 class kreDealTest : public testing::TestWithParam<DealCase> {};

@@ -1,4 +1,5 @@
 #include "deal/kreShuffle.h"
+#include "clCompiler.h"
 
 #include "CaseNames.h"
 
@@ -29,6 +30,7 @@ std::string CardName(int code)
 
 // Deals the positions round-robin over eight tableau piles, position 0 to the first pile, and
 // names each pile's cards from the bottom up.
+CL_GCC_RESTRICT_FALSE_POSITIVE_BEGIN
 std::vector<std::string> TableauOf(const std::vector<int> &codes)
 {
     std::vector<std::string> piles(8);
@@ -38,6 +40,7 @@ std::vector<std::string> TableauOf(const std::vector<int> &codes)
     }
     return piles;
 }
+CL_GCC_RESTRICT_FALSE_POSITIVE_END
 
 // Positions hold creation indices, so an exchange of card values is an exchange of indices.
 std::vector<int> Shuffled(kreRandom &random, std::int32_t game, int count, bool reverse = true)

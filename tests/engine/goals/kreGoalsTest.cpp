@@ -6,6 +6,7 @@
 #include "kreCodes.h"
 #include "game/kreHeadless.h"
 #include "game/kreSolitaireGame.h"
+#include "clCompiler.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,8 @@ const GoalCase kGoalCases[] = {
     {"AcesUpTwoAcesInAPile", Goal("acesup", Piles("STOCK", 1) + Piles("TABLEAU", 4)), "t0: AC AD\nt2: AH\nt3: AS",
      false},
     {"AcesUpEmptyPile", Goal("acesup", Piles("TABLEAU", 2)), "t0: AC", false},
+    {"AcesUpCardUnderAnAce", Goal("acesup", Piles("STOCK", 1) + Piles("TABLEAU", 4)), "t0: AC\nt1: AD\nt2: AH\nt3: 5C AS",
+     false},
     {"AcesUpStockLeft", Goal("acesup", Piles("STOCK", 1) + Piles("TABLEAU", 1)), "s0: 5C\nt0: AC", false},
     {"AcesUpWithoutTableauAtOnce", Goal("acesup", Piles("STOCK", 1)), "s0: 5C", true},
     {"Gaps", Goal("gaps", kGrid), kGapsDone, true},
@@ -160,6 +163,7 @@ const GoalCase kGoalCases[] = {
      false},
     {"Queens", Goal("queens", Piles("TABLEAU", 2)), "t0: QC\nt1: QD", true},
     {"QueensEmptyPile", Goal("queens", Piles("TABLEAU", 2)), "t0: QC", false},
+    {"QueensCardUnderAQueen", Goal("queens", Piles("TABLEAU", 2)), "t0: QC\nt1: 5D QD", false},
     {"FoundationsOnly", Goal("foundationsonly", kAllKinds), kFull + "t0: 5C\ns0: 6C", true},
     {"FoundationsOnlyShort", Goal("foundationsonly", kAllKinds), "f0: AC 2C\nf1: AD", false},
     {"AllFoundations", Goal("allfoundations", kAllKinds), "f0: AC\nf1: AD", true},
@@ -184,6 +188,7 @@ std::ostream &operator<<(std::ostream &out, const ShadeCase &c)
 
 class ShadeTest : public testing::TestWithParam<ShadeCase> {};
 
+CL_GCC_RESTRICT_FALSE_POSITIVE_BEGIN
 std::string ShadedPiles(const kreSolitaireGame &game, const kreHeadlessTableView &view)
 {
     std::string shaded;
@@ -195,6 +200,7 @@ std::string ShadedPiles(const kreSolitaireGame &game, const kreHeadlessTableView
     }
     return shaded;
 }
+CL_GCC_RESTRICT_FALSE_POSITIVE_END
 
 TEST_P(ShadeTest, ShadesThePilesTheTestFindsComplete)
 {

@@ -18,6 +18,7 @@
 #include "table/kreTableText.h"
 
 #include "clXMLDocument.h"
+#include "clCompiler.h"
 
 #include <gtest/gtest.h>
 
@@ -402,6 +403,7 @@ TEST_F(HistoryCaseTest, RepeatingTheUndoneMoveByHandKeepsRedo)
     EXPECT_EQ(game->History().Count(), 2);
 }
 
+CL_GCC_RESTRICT_FALSE_POSITIVE_BEGIN
 TEST_F(HistoryCaseTest, ADealOfThreeCardsComesBackInOrderWithOneUndo)
 {
     const std::string dealt = Text();
@@ -421,6 +423,7 @@ TEST_F(HistoryCaseTest, ADealOfThreeCardsComesBackInOrderWithOneUndo)
     // Taken back directly, not by a rebuild: drawing was never suspended.
     EXPECT_FALSE(view.IsSuspended());
 }
+CL_GCC_RESTRICT_FALSE_POSITIVE_END
 
 TEST_F(HistoryCaseTest, UndoOfARefreshRebuildsTheTableWithItsFaces)
 {

@@ -83,6 +83,8 @@ kreMove Compound(std::initializer_list<kreMove> parts)
 }
 
 const int kGroupIds[] = {4, 17, 30};
+// A removal of the most cards a group record holds.
+const int kFullGroupIds[kreMove::kMaxCards] = {0, 13, 26, 39, 1, 14, 27, 40, 2, 15, 28, 41, 3, 16, 29, 42};
 
 struct LayoutCase {
     const char *name;
@@ -227,6 +229,7 @@ void FillHistory(kreMoveList &list)
     list.Append(kreMove::Refresh({5, 0, 0}, {1, 0, 0}));
     list.Append(kreMove::Pair(2, 15));
     list.Append(kreMove::Group(kGroupIds, 3));
+    list.Append(kreMove::Group(kFullGroupIds, kreMove::kMaxCards));
     list.Append(kreMove::Action(13));
     list.AppendMerged(kreMove::Action(14));
     list.Append(Compound({kreMove::CardMove(50, {1, 0, 20}, {5, 0, 0}), kreMove::CardMove(49, {1, 0, 19}, {5, 1, 0})}));

@@ -8,6 +8,7 @@
 #include "kreCodes.h"
 #include "game/kreSolitaireGame.h"
 #include "table/kreTableText.h"
+#include "clCompiler.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,7 @@ std::string Body(const char *layout, const char *autoPlay)
     return std::string(layout != nullptr ? layout : kLayout) + "<RULES><AUTOPLAY type=\"" + autoPlay + "\"/></RULES>";
 }
 
+CL_GCC_RESTRICT_FALSE_POSITIVE_BEGIN
 std::string Occupied(const kreSolitaireGame &game)
 {
     std::string text;
@@ -43,6 +45,7 @@ std::string Occupied(const kreSolitaireGame &game)
     }
     return text;
 }
+CL_GCC_RESTRICT_FALSE_POSITIVE_END
 
 kreMove CardMove(const kreSolitaireGame &game, const kreLocation &from, const kreLocation &to)
 {

@@ -8,6 +8,7 @@
 #include "game/kreHeadless.h"
 #include "game/kreSolitaireGame.h"
 #include "table/kreTableText.h"
+#include "clCompiler.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,7 @@ std::string Body(const char *layout, const char *force)
 }
 
 // The piles holding cards, one line each, in layout order.
+CL_GCC_RESTRICT_FALSE_POSITIVE_BEGIN
 std::string Occupied(const kreSolitaireGame &game)
 {
     std::string text;
@@ -48,6 +50,7 @@ std::string Occupied(const kreSolitaireGame &game)
     }
     return text;
 }
+CL_GCC_RESTRICT_FALSE_POSITIVE_END
 
 // "t0:1>f0:0": the card at t0 index 1 moved to f0 at index 0.
 kreMove CardMove(const kreSolitaireGame &game, const std::string &text)

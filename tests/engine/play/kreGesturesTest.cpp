@@ -7,6 +7,7 @@
 #include "play/kreGestures.h"
 #include "game/kreHeadless.h"
 #include "kreTinyGameSupport.h"
+#include "clCompiler.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,7 @@ std::ostream &operator<<(std::ostream &out, const HitCase &c)
 
 class kreGesturesHitTest : public kreGesturesTest, public testing::WithParamInterface<HitCase> {};
 
+CL_GCC_RESTRICT_FALSE_POSITIVE_BEGIN
 TEST_P(kreGesturesHitTest, FindsTheTopmostCardOrTheEmptyPlace)
 {
     ASSERT_TRUE(Start("t0: KS QH JC\ns0: #2C #3C"));
@@ -130,6 +132,7 @@ TEST_P(kreGesturesHitTest, FindsTheTopmostCardOrTheEmptyPlace)
     }
     EXPECT_EQ(text, c.hit);
 }
+CL_GCC_RESTRICT_FALSE_POSITIVE_END
 
 INSTANTIATE_TEST_SUITE_P(Points, kreGesturesHitTest,
                          testing::Values(HitCase{"BottomCardStrip", 35, 150, "t0:0"},

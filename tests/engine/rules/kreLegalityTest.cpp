@@ -6,6 +6,7 @@
 
 #include "kreCodes.h"
 #include "game/kreSolitaireGame.h"
+#include "clCompiler.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +103,12 @@ const PlaceCase kPlaceCases[] = {
     {"AnyRankInSuit", "TABLEAU", BUILD("any", "insuit"), "7H", "2H", true},
     {"AnyRankRefusesOtherSuit", "TABLEAU", BUILD("any", "insuit"), "7H", "2S", false},
     {"AnyAny", "TABLEAU", BUILD("any", "any"), "7H", "2S", true},
+    // The terminus ends a pile of any rank order too; only "any" in any pattern ignores it.
+    {"AnyInSuitNothingOnTheTerminus", "TABLEAU", "<PILE base=\"any\" terminus=\"5\"/>" BUILD("any", "insuit"), "5H", "AH",
+     false},
+    {"AnyInSuitBelowTheTerminus", "TABLEAU", "<PILE base=\"any\" terminus=\"5\"/>" BUILD("any", "insuit"), "6H", "AH",
+     true},
+    {"AnyAnyTakesOnTheTerminus", "TABLEAU", "<PILE terminus=\"5\"/>" BUILD("any", "any"), "5H", "AS", true},
     {"NoneRefusesAll", "TABLEAU", BUILD("none", "any"), "7H", "6H", false},
     // Patterns.
     {"AlternatingTakesOtherColour", "TABLEAU", BUILD("down", "alternating"), "7H", "6S", true},
@@ -185,6 +192,10 @@ const RunCase kRunCases[] = {
     {"AnyTakesAnything", MOVE("type=\"any\""), "2C 9H KD", 0, true},
     {"AnyInSuit", MOVE("sequence=\"any\" pattern=\"insuit\""), "2C 9C KC", 0, true},
     {"AnyInSuitBroken", MOVE("sequence=\"any\" pattern=\"insuit\""), "2C 9C KD", 0, false},
+    {"AnyInSuitStopsAtTheTerminus", "<PILE terminus=\"5\"/>" MOVE("sequence=\"any\" pattern=\"insuit\""), "9C 5C AC", 0,
+     false},
+    {"AnyInSuitEndsOnTheTerminus", "<PILE terminus=\"5\"/>" MOVE("sequence=\"any\" pattern=\"insuit\""), "9C AC 5C", 0,
+     true},
     {"DownAlternating", MOVE("type=\"downalternating\""), "9H 8S 7D", 0, true},
     {"DownAlternatingBroken", MOVE("type=\"downalternating\""), "9H 8S 7S", 0, false},
     {"StepTwo", MOVE("type=\"downinsuit\" step=\"2\""), "9H 7H 5H", 0, true},
@@ -582,9 +593,28 @@ TEST(kreShippedGameTest, QuestionsLeaveTheTableAsItWas)
     EXPECT_GT(legal, games);
 }
 
+// Osmosis foundations take the rest of their suit in any order, so a king on one ends nothing.
+TEST(kreShippedGameTest, OsmosisFoundationsBuildOnTheirKing)
+{
+    auto game = LoadShipped(kShippedGames / "osmosis.xml");
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(game->DealGame(1));
+    CardSource source(game->Deck());
+    ASSERT_TRUE(Place(*game, "f0: 5H KH\nf1: 5S KS", source));
+    bool faceDown = false;
+    const kreCard *heart = source.Take(kreLegalityTest::CodeOf("9H", faceDown));
+    const kreCard *spade = source.Take(kreLegalityTest::CodeOf("9S", faceDown));
+    ASSERT_NE(heart, nullptr);
+    ASSERT_NE(spade, nullptr);
+    EXPECT_TRUE(kreSolitaireRules::CanPlace(*game->FindPile(At("f0")), *heart));
+    EXPECT_TRUE(kreSolitaireRules::CanPlace(*game->FindPile(At("f1")), *spade));
+    EXPECT_FALSE(kreSolitaireRules::CanPlace(*game->FindPile(At("f0")), *spade));
+}
+
 // FreeCell deal 1 shows 6S 9C 2H 6H 6C 3D 8C TC on top: no ace, no card that goes on another
 // top card and no run longer than one card, so the eight top cards can each go to one of the
 // four free cells and nowhere else.
+CL_GCC_RESTRICT_FALSE_POSITIVE_BEGIN
 TEST(kreShippedGameTest, FreeCellDealOneHasThirtyTwoCardMoves)
 {
     auto game = LoadShipped(kShippedGames / "freecell.xml");
@@ -599,5 +629,6 @@ TEST(kreShippedGameTest, FreeCellDealOneHasThirtyTwoCardMoves)
     game->UpdatePiles();
     EXPECT_EQ(CountCardMoves(*game), 4);
 }
+CL_GCC_RESTRICT_FALSE_POSITIVE_END
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "kreCodes.h"
 #include "game/kreHeadless.h"
 #include "game/kreSolitaireGame.h"
+#include "clCompiler.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,7 @@ std::string Update(const char *type, const std::string &layout, const std::strin
 }
 
 // Piles of one card each, t0 to t(count - 1), in deck order from the ace of clubs.
+CL_GCC_RESTRICT_FALSE_POSITIVE_BEGIN
 std::string OneCardEach(int count, int skip = -1)
 {
     static const char *const kRanks = "A23456789TJQK";
@@ -99,6 +101,7 @@ std::string OneCardEach(int count, int skip = -1)
     }
     return table;
 }
+CL_GCC_RESTRICT_FALSE_POSITIVE_END
 
 const std::string kCells = Piles("RESERVE", 3, "<PILE size=\"1\"/>");
 const std::string kFreeCell = Update("freecell", kCells + Piles("TABLEAU", 3));
