@@ -128,7 +128,12 @@ std::string DescribePile(const krePile &pile)
         return pile.spaceHint;
     const std::string rules = DescribeBuild(pile) + " " + DescribeMove(pile);
     const char *kind = KindName(pile.Location().kind);
-    return kind != nullptr ? " " + std::string(kind) + ": " + rules : " " + rules;
+    std::string text = " ";
+    if (kind != nullptr) {
+        text += kind;
+        text += ": ";
+    }
+    return text += rules;
 }
 
 std::string DescribeBuild(const krePile &pile)

@@ -70,13 +70,21 @@ bool IsOpaque(const clImage &image)
 void ExpectStrip(const clImage &sheet, const Region &strip, int size, int count)
 {
     ASSERT_EQ(strip.width, size * count);
-    std::set<std::vector<std::uint8_t>> seen;
+    // Compared byte by byte: GCC 12 at -O3 wrongly warns about the memcmp inside comparing
+    // two byte vectors (-Wstringop-overread).
+    std::vector<std::vector<std::uint8_t>> seen;
     for (int i = 0; i < count; ++i) {
         const Region cell{strip.x + size * i, strip.y, size, size};
         EXPECT_GT(Inked(sheet, cell), size * size / 10) << "picture " << i;
-        seen.insert(Cell(sheet, cell));
+        std::vector<std::uint8_t> bytes = Cell(sheet, cell);
+        for (std::size_t j = 0; j < seen.size(); ++j) {
+            bool same = seen[j].size() == bytes.size();
+            for (std::size_t k = 0; same && k < bytes.size(); ++k)
+                same = seen[j][k] == bytes[k];
+            EXPECT_FALSE(same) << "picture " << i << " repeats picture " << j;
+        }
+        seen.push_back(std::move(bytes));
     }
-    EXPECT_EQ(seen.size(), static_cast<std::size_t>(count));
 }
 
 TEST(InterfacePicturesTest, TheInterfaceSheetHoldsEveryStripAtItsPlace)

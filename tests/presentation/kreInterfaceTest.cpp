@@ -4,6 +4,7 @@
 // starts games.
 
 #include "WindowTestSupport.h"
+#include "clCompiler.h"
 #include "kreGameListScreen.h"
 #include "kreMainWindow.h"
 
@@ -45,10 +46,12 @@ TEST_P(DispatchTest, CommandCallsTheScreensOperation)
     EXPECT_EQ(m_log, std::vector<std::string>{GetParam().operation});
 }
 
+CL_GCC_RESTRICT_FALSE_POSITIVE_BEGIN
 INSTANTIATE_TEST_SUITE_P(Commands, DispatchTest, ::testing::ValuesIn(kDispatchCases),
                          [](const ::testing::TestParamInfo<DispatchCase> &testCase) {
                              return "c" + std::to_string(testCase.param.command) + "_" + testCase.param.operation;
                          });
+CL_GCC_RESTRICT_FALSE_POSITIVE_END
 
 TEST_F(WindowTest, ScreenClaimsACommandFirst)
 {

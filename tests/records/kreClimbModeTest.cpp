@@ -80,7 +80,7 @@ TEST_F(ClimbModeTest, AnEditedClimbLogRestartsTheClimbAtLevelOne)
     std::ofstream(PlayerFolder(kAnn) / "klondike.brindlec") << "save";
     std::string log = ReadText(ClimbLog());
     const std::size_t second = log.find("\r\n2,") + 2;
-    log.replace(second, 1, "5");
+    log[second] = '5';
     std::ofstream(ClimbLog(), std::ios::binary) << log;
 
     kreStatistics reloaded;

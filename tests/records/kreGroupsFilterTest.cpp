@@ -111,8 +111,12 @@ TEST_P(GroupFilterCaseTest, FavoriteGroupFiltersLikeADynamicOne)
 
 INSTANTIATE_TEST_SUITE_P(Filters, GroupFilterCaseTest, ::testing::ValuesIn(kFilterCases),
                          [](const ::testing::TestParamInfo<FilterCase> &param) {
-                             return casename::Text(param.param.filter) +
-                                    (param.param.icon ? "_" + casename::Text(param.param.icon) : "");
+                             std::string name = casename::Text(param.param.filter);
+                             if (param.param.icon) {
+                                 name += '_';
+                                 name += casename::Text(param.param.icon);
+                             }
+                             return name;
                          });
 
 TEST_F(GroupFilterTest, ListedGamesShowWhateverTheFilterSays)

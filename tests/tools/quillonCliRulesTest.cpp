@@ -2,6 +2,7 @@
 // and unusable command lines refused.
 
 #include "cliRun.h"
+#include "clCompiler.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@ namespace {
 const std::string kProgram = QUILLON_BUILD_DIR "/bin/quillon-cli";
 const std::string kGames = QUILLON_TEST_DATA "/cli/games.xml";
 
+CL_GCC_RESTRICT_FALSE_POSITIVE_BEGIN
 cliRun::Outcome Rules(const std::vector<std::string> &words)
 {
     std::string command = cliRun::Quote(kProgram) + " rules";
@@ -21,6 +23,7 @@ cliRun::Outcome Rules(const std::vector<std::string> &words)
         command += " " + cliRun::Quote(word);
     return cliRun::Run(command + " 2>&1");
 }
+CL_GCC_RESTRICT_FALSE_POSITIVE_END
 
 // The line of one pile ("f1: ...") in the output, without its end; empty when it has none.
 std::string LineOf(const std::string &output, const std::string &pile)

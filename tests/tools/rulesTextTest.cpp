@@ -3,6 +3,7 @@
 // something, leave no format mark or empty piece behind and fit the status bar's message part.
 
 #include "kreCatalogue.h"
+#include "clCompiler.h"
 #include "kreCodes.h"
 #include "game/kreSolitaireGame.h"
 #include "rules/krePileDescription.h"
@@ -64,6 +65,7 @@ std::string Fault(const std::string &line)
     return std::string();
 }
 
+CL_GCC_RESTRICT_FALSE_POSITIVE_BEGIN
 std::string PileName(const krePile &pile)
 {
     return std::string(1, kreTableText::KindLetter(pile.Kind())) + std::to_string(pile.index);
@@ -75,6 +77,7 @@ void ExpectShowable(const krePile &pile, const char *state)
     const std::string fault = Fault(line);
     EXPECT_TRUE(fault.empty()) << PileName(pile) << " " << state << ": \"" << line << "\" " << fault;
 }
+CL_GCC_RESTRICT_FALSE_POSITIVE_END
 
 class RulesTextTest : public testing::TestWithParam<std::string> {};
 

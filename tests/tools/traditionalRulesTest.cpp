@@ -1,6 +1,7 @@
 // Shipped games against their traditional rules: from a pinned deal and a few commands, a move
 // the tradition allows is offered and one it forbids is not, as the player's list shows them.
 #include "cliRun.h"
+#include "clCompiler.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,7 @@ std::string Repeat(const std::string &line, int times)
 
 class TraditionalRules : public ::testing::TestWithParam<TraditionCase> {};
 
+CL_GCC_RESTRICT_FALSE_POSITIVE_BEGIN
 TEST_P(TraditionalRules, OffersWhatTheTraditionAllows)
 {
     const TraditionCase &c = GetParam();
@@ -43,6 +45,7 @@ TEST_P(TraditionalRules, OffersWhatTheTraditionAllows)
     const bool listed = result.output.find("\n" + std::string(c.command) + "\n") != std::string::npos;
     EXPECT_EQ(listed, c.offered) << c.command << "\n" << result.output;
 }
+CL_GCC_RESTRICT_FALSE_POSITIVE_END
 
 // Archway, deal 1: the spades of the arch played up to the ten on the ace foundation, while
 // the king foundation came down to the jack.
