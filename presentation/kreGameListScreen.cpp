@@ -5,7 +5,7 @@
 #include "kreInterface.h"
 #include "kreMainWindow.h"
 #include "kreResourceIds.h"
-#include "kreWindowSettings.h"
+#include "kreSettings.h"
 
 #include <QTreeWidget>
 
@@ -80,5 +80,5 @@ void kreGameListScreen::PlayerChanged(const char *) { UpdateTitle(); }
 void kreGameListScreen::UpdateTitle()
 {
     m_owner.SetTitle(QStringLiteral("%1 [%2]").arg(QString::fromLatin1(kProductName),
-                                                   QString::fromStdString(m_owner.Settings().Player())));
+                                                   QString::fromStdString(m_owner.Settings().PlayerName())));
 }

@@ -13,7 +13,7 @@
 #include "kreMenuResource.h"
 #include "kreResourceIds.h"
 #include "kreWebPages.h"
-#include "kreWindowSettings.h"
+#include "kreSettings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +21,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
 #include <QStackedWidget>
@@ -32,6 +33,15 @@
 namespace {
 
 using namespace kreCommand;
+
+const char *const kNoScoreService = "No high-score service is set, so there is no listing to show.";
+
+// The width of the screen the window opens on, for the player values that depend on it.
+int ScreenWidth()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->geometry().width() : 0;
+}
 
 // The table area a window gets when no placement is stored.
 constexpr int kTableWidth = 640;
@@ -94,10 +104,10 @@ const char *WebPageOf(int command)
 
 } // namespace
 
-kreInterface::kreInterface(kreWindowSettings &settings, const kreCatalogue &catalogue, const QString &dataFolder)
+kreInterface::kreInterface(kreSettings &settings, const kreCatalogue &catalogue, const QString &dataFolder)
     : m_settings(settings), m_catalogue(catalogue), m_dataFolder(dataFolder),
       m_makeGameList([](kreInterface &owner) { return std::make_unique<kreGameListScreen>(owner); }),
-      m_climbMode(settings.ClimbMode())
+      m_climbMode(settings.Player().climbmode)
 {
 }
 
@@ -126,7 +136,7 @@ bool kreInterface::Initialize(std::string &failure)
     // Sounds come after the bars and before the game list becomes the current screen; a slot
     // whose file cannot be read stays silent, so this never stops the start.
     m_audio = std::make_unique<clAudio>();
-    m_audio->SetEnabled(m_settings.Sounds());
+    m_audio->SetEnabled(m_settings.Player().sounds);
     m_audio->Initialize(m_dataFolder.toStdString());
     if (!ShowGameList()) {
         failure = "kreInterface::InitGameList";
@@ -251,11 +261,11 @@ void kreInterface::LayoutBars()
 {
     if (!m_window || !m_toolBar.IsValid())
         return;
-    m_toolBar.Bar()->setVisible(m_settings.ToolBar());
-    if (m_settings.ToolBar())
+    m_toolBar.Bar()->setVisible(m_settings.Player().toolbar);
+    if (m_settings.Player().toolbar)
         m_toolBar.AutoSize();
     if (m_statusBar.Bar() != nullptr) {
-        m_statusBar.Bar()->setVisible(m_settings.StatusBar());
+        m_statusBar.Bar()->setVisible(m_settings.Player().statusbar);
         m_statusBar.SetParts();
     }
     for (QAction *action : m_toolBar.Bar()->actions()) {
@@ -280,28 +290,24 @@ bool kreInterface::GetImage(int x, int y, int width, int height, clImage &view)
 
 void kreInterface::PlaceAndShow()
 {
-    if (m_settings.HasPlacement()) {
-        const kreWindowSettings::Placement &placement = m_settings.WindowPlacement();
-        const bool onScreen = QGuiApplication::screenAt(placement.normal.center()) != nullptr;
-        if (onScreen)
-            m_window->setGeometry(placement.normal);
+    const kreWindowPlacement &placement = m_settings.Program().position;
+    if (placement.valid) {
+        const QRect normal(placement.left, placement.top, placement.width, placement.height);
+        if (QGuiApplication::screenAt(normal.center()) != nullptr)
+            m_window->setGeometry(normal);
         else
-            m_window->resize(placement.normal.size());
-        const bool maximized =
-            placement.show == kreWindowSettings::Placement::kShowMaximized ||
-            (placement.show == kreWindowSettings::Placement::kShowMinimized &&
-             (placement.flags & kreWindowSettings::Placement::kRestoreToMaximized) != 0);
-        m_wasMaximized = maximized;
-        if (maximized)
+            m_window->resize(normal.size());
+        m_wasMaximized = placement.maximised;
+        if (placement.maximised)
             m_window->showMaximized();
         else
             m_window->show();
         return;
     }
     int height = kTableHeight + m_window->menuBar()->sizeHint().height();
-    if (m_settings.ToolBar())
+    if (m_settings.Player().toolbar)
         height += m_toolBar.Bar()->sizeHint().height();
-    if (m_settings.StatusBar())
+    if (m_settings.Player().statusbar)
         height += m_statusBar.Bar()->sizeHint().height();
     m_window->resize(kTableWidth, height);
     m_window->show();
@@ -318,9 +324,9 @@ void kreInterface::HandleCommandLine(const QStringList &words)
         if (m_climbMode)
             FlipClimbMode();
     }
-    if (!line.player.empty() && m_settings.SwitchPlayer(line.player)) {
+    if (!line.player.empty() && SwitchPlayer(line.player)) {
         if (m_audio)
-            m_audio->SetEnabled(m_settings.Sounds());
+            m_audio->SetEnabled(m_settings.Player().sounds);
         if (m_screen)
             m_screen->PlayerChanged(line.player.c_str());
         LayoutBars();
@@ -409,7 +415,10 @@ void kreInterface::Command(int command)
         FlipClimbMode();
         return;
     case kListingPage:
-        OpenWebAddress(WebAddressWithQuery(m_settings.ScoreListing(), m_settings.Source()));
+        if (m_settings.ListingAddress().empty())
+            QMessageBox::information(m_window.get(), QString::fromLatin1(kProductName), QString::fromLatin1(kNoScoreService));
+        else
+            OpenWebAddress(WebAddressWithQuery(m_settings.ListingAddress(), m_settings.Program().source));
         return;
     case kMinimize:
         m_window->showMinimized();
@@ -468,10 +477,19 @@ void kreInterface::ScreenCommand(int command)
     }
 }
 
+bool kreInterface::SwitchPlayer(const std::string &name)
+{
+    // A name new to the store (a shortcut made for a player since removed) starts that player
+    // with the defaults, as the name box of the game list does.
+    if (!kreSettings::PlayerExists(name) && !kreSettings::AddPlayer(name))
+        return false;
+    return m_settings.SelectPlayer(name, ScreenWidth());
+}
+
 void kreInterface::FlipClimbMode()
 {
     m_climbMode = !m_climbMode;
-    m_settings.SetClimbMode(m_climbMode);
+    m_settings.Player().climbmode = m_climbMode;
     m_menu.Check(kClimbMode, m_climbMode);
     m_toolBar.SetPicture(kClimbMode, m_climbMode ? kClimbOnPicture : kClimbOffPicture);
 }
@@ -485,7 +503,7 @@ void kreInterface::SelectCardSize(int command)
 
 void kreInterface::OpenWebPage(const char *pageKey)
 {
-    OpenWebAddress(WebPageAddress(m_settings.WebSite(), pageKey, m_settings.Source()));
+    OpenWebAddress(WebPageAddress(m_settings.Program().website, pageKey, m_settings.Program().source));
 }
 
 kreHelpWindow &kreInterface::Help()
@@ -524,22 +542,25 @@ bool kreInterface::Close()
     m_tray.reset();
     if (m_help && m_help->Window() != nullptr)
         m_help->Window()->close();
-    m_settings.Save(QDir::toNativeSeparators(m_dataFolder).toStdString());
+    m_settings.WriteProgramValues();
+    m_settings.WritePlayerValues();
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     return true;
 }
 
 void kreInterface::StorePlacement()
 {
-    kreWindowSettings::Placement placement;
-    const bool maximized = m_window->isMaximized() || (m_window->isMinimized() && m_wasMaximized);
-    placement.show = m_window->isMaximized() ? kreWindowSettings::Placement::kShowMaximized
-                                             : kreWindowSettings::Placement::kShowNormal;
-    placement.flags = maximized ? kreWindowSettings::Placement::kRestoreToMaximized : 0;
-    placement.normal = m_window->normalGeometry();
-    if (!placement.normal.isValid())
-        placement.normal = m_window->geometry();
-    m_settings.SetPlacement(placement);
+    kreWindowPlacement placement;
+    QRect normal = m_window->normalGeometry();
+    if (!normal.isValid())
+        normal = m_window->geometry();
+    placement.valid = true;
+    placement.maximised = m_window->isMaximized() || (m_window->isMinimized() && m_wasMaximized);
+    placement.left = normal.left();
+    placement.top = normal.top();
+    placement.width = normal.width();
+    placement.height = normal.height();
+    m_settings.Program().position = placement;
 }
 
 void kreInterface::RememberMaximized(bool maximized) { m_wasMaximized = maximized; }
@@ -550,7 +571,7 @@ void kreInterface::Iconise()
         return;
     if (m_screen && !m_screen->IsGameList() && !m_screen->IsPaused())
         m_screen->Pause();
-    if (!m_settings.TaskbarIcon() || !QSystemTrayIcon::isSystemTrayAvailable())
+    if (!m_settings.Player().taskbaricon || !QSystemTrayIcon::isSystemTrayAvailable())
         return;
     if (!m_tray) {
         m_tray = std::make_unique<QSystemTrayIcon>(m_icon);

@@ -29,13 +29,13 @@ class kreCatalogue;
 class kreGame;
 class kreHelpWindow;
 class kreMainWindow;
-class kreWindowSettings;
+class kreSettings;
 
 class kreInterface {
 public:
     using ScreenFactory = std::function<std::unique_ptr<kreGame>(kreInterface &)>;
 
-    kreInterface(kreWindowSettings &settings, const kreCatalogue &catalogue, const QString &dataFolder);
+    kreInterface(kreSettings &settings, const kreCatalogue &catalogue, const QString &dataFolder);
     ~kreInterface();
     kreInterface(const kreInterface &) = delete;
     kreInterface &operator=(const kreInterface &) = delete;
@@ -63,7 +63,7 @@ public:
     // What screens use.
     kreMainWindow *Window() const { return m_window.get(); }
     kreGame *Screen() const { return m_screen.get(); }
-    kreWindowSettings &Settings() const { return m_settings; }
+    kreSettings &Settings() const { return m_settings; }
     const kreCatalogue &Catalogue() const { return m_catalogue; }
     const QString &DataFolder() const { return m_dataFolder; }
     // The sound slots, shared by every screen; none before Initialize.
@@ -121,11 +121,12 @@ private:
     bool CreateToolBar();
     void CreateStatusBar();
     void StorePlacement();
+    bool SwitchPlayer(const std::string &name);
     void FlipClimbMode();
     void SelectCardSize(int command);
     void ScreenCommand(int command);
 
-    kreWindowSettings &m_settings;
+    kreSettings &m_settings;
     const kreCatalogue &m_catalogue;
     QString m_dataFolder;
     ScreenFactory m_makeGameList;

@@ -199,6 +199,12 @@ void kreSettings::ReadProgramValues()
         m_program.position.FromBlock(block);
     key.ReadString("path", m_program.path);
     key.ReadString("source", m_program.source);
+    std::string site;
+    if (key.ReadString("website", site) && !site.empty()) {
+        if (site.back() != '/')
+            site += '/';
+        m_program.website = site;
+    }
 }
 
 void kreSettings::WriteProgramValues() const

@@ -54,6 +54,11 @@ struct kreProgramValues {
     kreWindowPlacement position;                               // "position"
     std::string path;                                          // "path": folder of the data files
     std::string source;                                        // "source": read only
+    // "website": the product's web site, ending in "/"; read only, so a club or a distributor
+    // can point the web-page commands elsewhere.
+    std::string website = kDefaultWebSite;
+
+    static constexpr const char *kDefaultWebSite = "https://www.brindle-games.example/";
 };
 
 // Background kinds, global and per game.

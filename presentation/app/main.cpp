@@ -12,12 +12,13 @@
 #include "kreResourceIds.h"
 #include "kreSingleInstance.h"
 #include "kreSplash.h"
-#include "kreWindowSettings.h"
+#include "kreSettings.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QMessageBox>
+#include <QScreen>
 
 #include <cstdio>
 #include <cstdlib>
@@ -83,15 +84,17 @@ QStringList Words(int argc, char **argv)
 }
 
 // The current player: the stored one, else a new one named in the name dialog.
-bool ChoosePlayer(kreWindowSettings &settings)
+bool ChoosePlayer(kreSettings &settings)
 {
-    if (settings.Load())
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int screenWidth = screen != nullptr ? screen->geometry().width() : 0;
+    if (settings.ChooseStartPlayer(screenWidth))
         return true;
     kreNameDialog::RegisterTemplate();
     kreNameDialog dialog;
     if (!dialog.Run(kreResource::kNameDialog, nullptr))
         return false;
-    return settings.CreatePlayer(dialog.Name());
+    return settings.StartWithNewPlayer(dialog.Name(), screenWidth);
 }
 
 int Run(int argc, char **argv)
@@ -121,7 +124,7 @@ int Run(int argc, char **argv)
     QApplication::processEvents();
     NoteTime("splash");
 
-    kreWindowSettings settings;
+    kreSettings settings;
     if (!ChoosePlayer(settings))
         return 1;
     UseStandardAppDataRoot();

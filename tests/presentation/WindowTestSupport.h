@@ -7,7 +7,7 @@
 #include "game/kreGame.h"
 #include "kreCatalogue.h"
 #include "kreInterface.h"
-#include "kreWindowSettings.h"
+#include "kreSettings.h"
 #include "table/kreTableGeometry.h"
 
 #include <QTemporaryDir>
@@ -99,10 +99,10 @@ protected:
         ASSERT_TRUE(m_folder.isValid());
         clRegistryKey::UseStoreFile(m_folder.filePath("store.ini").toStdString());
         clRegistryKey player;
-        ASSERT_TRUE(player.OpenWrite(std::string(kreWindowSettings::kPlayersKey) + "\\Ann"));
+        ASSERT_TRUE(player.OpenWrite(std::string(kreSettings::kPlayersKey) + "\\Ann"));
         player.WriteBool("toolbar", true);
         player.Close();
-        ASSERT_TRUE(m_settings.Load());
+        ASSERT_TRUE(m_settings.ChooseStartPlayer());
         m_window = std::make_unique<kreInterface>(m_settings, m_catalogue, m_folder.path());
         m_window->SetGameListFactory([this](kreInterface &) {
             auto screen = std::make_unique<RecordingScreen>(m_log, true);
@@ -131,7 +131,7 @@ protected:
     }
 
     QTemporaryDir m_folder;
-    kreWindowSettings m_settings;
+    kreSettings m_settings;
     kreCatalogue m_catalogue;
     std::unique_ptr<kreInterface> m_window;
     std::vector<std::string> m_log;

@@ -21,7 +21,7 @@ protected:
         for (const QString &name : QDir(shipped).entryList({"*.wav"}, QDir::Files))
             QFile::copy(shipped + "/" + name, m_folder.filePath("sounds/" + name));
         m_window.reset();
-        m_settings.SetSounds(soundsOn);
+        m_settings.Player().sounds = soundsOn;
         m_window = std::make_unique<kreInterface>(m_settings, m_catalogue, m_folder.path());
         std::string failure;
         ASSERT_TRUE(m_window->Initialize(failure)) << failure;

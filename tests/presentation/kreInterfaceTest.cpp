@@ -113,7 +113,7 @@ TEST_F(WindowTest, CommandLineSwitchesPlayerThenStartsTheGame)
 {
     m_window->HandleCommandLine({"/p", "Bob", "Seven Piles"});
     EXPECT_EQ(m_log, std::vector<std::string>{"PlayerChanged Bob"});
-    EXPECT_EQ(m_settings.Player(), "Bob");
+    EXPECT_EQ(m_settings.PlayerName(), "Bob");
     QApplication::processEvents();
     // The list does not know the game, so it stays (without being built a second time).
     EXPECT_EQ(m_log, (std::vector<std::string>{"PlayerChanged Bob", "StartGameByName Seven Piles"}));
@@ -132,13 +132,13 @@ TEST_F(WindowTest, CommandLineRefusesAPlayerNameThatIsAPath)
 {
     m_window->HandleCommandLine({"-p", "../../etc"});
     EXPECT_TRUE(m_log.empty());
-    EXPECT_EQ(m_settings.Player(), "Ann");
+    EXPECT_EQ(m_settings.PlayerName(), "Ann");
 }
 
 TEST_F(WindowTest, MinimisingPausesAGameAndKeepsTheWindowWithoutATray)
 {
     StartGame();
-    m_settings.SetTaskbarIcon(true);
+    m_settings.Player().taskbaricon = true;
     m_window->Window()->show();
     m_window->Iconise();
     EXPECT_EQ(m_log, std::vector<std::string>{"Pause"});
@@ -193,7 +193,7 @@ TEST_F(WindowTest, ClimbModeFlipsItsCheckMark)
 {
     m_window->Command(40044);
     EXPECT_TRUE(m_window->Menu().IsChecked(40044));
-    EXPECT_TRUE(m_settings.ClimbMode());
+    EXPECT_TRUE(m_settings.Player().climbmode);
     m_window->Command(40044);
     EXPECT_FALSE(m_window->Menu().IsChecked(40044));
 }
@@ -211,10 +211,10 @@ TEST(GameListScreenTest, StartsEmptyUnderTheListsTitle)
     QTemporaryDir folder;
     clRegistryKey::UseStoreFile(folder.filePath("store.ini").toStdString());
     clRegistryKey player;
-    ASSERT_TRUE(player.OpenWrite(std::string(kreWindowSettings::kPlayersKey) + "\\Ann"));
+    ASSERT_TRUE(player.OpenWrite(std::string(kreSettings::kPlayersKey) + "\\Ann"));
     player.Close();
-    kreWindowSettings settings;
-    ASSERT_TRUE(settings.Load());
+    kreSettings settings;
+    ASSERT_TRUE(settings.ChooseStartPlayer());
     kreCatalogue catalogue;
     {
         kreInterface window(settings, catalogue, folder.path());
