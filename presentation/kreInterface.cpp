@@ -116,6 +116,7 @@ kreInterface::~kreInterface()
     if (m_screen)
         m_screen->Shutdown();
     m_screen.reset();
+    m_retired.clear();
     m_tray.reset();
 }
 
@@ -369,7 +370,34 @@ void kreInterface::SetScreen(std::unique_ptr<kreGame> screen)
 {
     if (m_screen)
         m_screen->Shutdown();
+    // The old screen may be the caller (the list starting a game from its own operation):
+    // it is freed once the event loop runs again, never under its own feet.
+    if (m_screen) {
+        if (m_retired.empty() && m_window)
+            QTimer::singleShot(0, m_window.get(), [this] { m_retired.clear(); });
+        m_retired.push_back(std::move(m_screen));
+    }
     m_screen = std::move(screen);
+}
+
+bool kreInterface::StartGame(const std::string &gameName) { return StartGameScreen(gameName, {}); }
+
+bool kreInterface::OpenSavedGame(const std::string &path) { return StartGameScreen({}, path); }
+
+bool kreInterface::StartGameScreen(const std::string &gameName, const std::string &savedFile)
+{
+    if (!m_makeGame)
+        return false;
+    std::unique_ptr<kreGame> game = m_makeGame(*this, gameName, savedFile);
+    if (!game)
+        return false;
+    SetScreen(std::move(game));
+    if (!m_screen->Initialize()) {
+        ShowGameList();
+        return false;
+    }
+    LayoutBars();
+    return true;
 }
 
 bool kreInterface::ShowGameList()

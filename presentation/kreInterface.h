@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -34,6 +35,10 @@ class kreSettings;
 class kreInterface {
 public:
     using ScreenFactory = std::function<std::unique_ptr<kreGame>(kreInterface &)>;
+    // Makes the screen of a running game: the game of that name from the catalogue, or, with
+    // savedFile not empty, the game a saved file names (gameName is then empty).
+    using GameFactory =
+        std::function<std::unique_ptr<kreGame>(kreInterface &, const std::string &gameName, const std::string &savedFile)>;
 
     kreInterface(kreSettings &settings, const kreCatalogue &catalogue, const QString &dataFolder);
     ~kreInterface();
@@ -49,6 +54,17 @@ public:
     // The game list screen the window starts with and returns to; the default is the
     // program's list screen.
     void SetGameListFactory(ScreenFactory factory) { m_makeGameList = std::move(factory); }
+    void SetGameFactory(GameFactory factory) { m_makeGame = std::move(factory); }
+
+    // Starts a game as the current screen: the catalogue's game of that name, or the game of a
+    // saved file. The screen that asks (the game list, a running game) may call these from its
+    // own operations: it is shut down at once and freed only when the event loop next runs.
+    // False when the game cannot start; the game list is then the current screen.
+    bool StartGame(const std::string &gameName);
+    bool OpenSavedGame(const std::string &path);
+    // The name of the game the last game screen played; the list selects it on return.
+    const std::string &LastGame() const { return m_lastGame; }
+    void SetLastGame(const std::string &gameName) { m_lastGame = gameName; }
 
     // The command line of this start or of a later start handed over.
     void HandleCommandLine(const QStringList &words);
@@ -125,11 +141,15 @@ private:
     void FlipClimbMode();
     void SelectCardSize(int command);
     void ScreenCommand(int command);
+    bool StartGameScreen(const std::string &gameName, const std::string &savedFile);
 
     kreSettings &m_settings;
     const kreCatalogue &m_catalogue;
     QString m_dataFolder;
     ScreenFactory m_makeGameList;
+    GameFactory m_makeGame;
+    std::string m_lastGame;
+    std::vector<std::unique_ptr<kreGame>> m_retired;
     std::unique_ptr<kreMainWindow> m_window;
     std::unique_ptr<kreGame> m_screen;
     clMenu m_menu;

@@ -22,7 +22,8 @@ class RecordingScreen : public kreGame {
 public:
     RecordingScreen(std::vector<std::string> &log, bool gameList) : m_log(log), m_gameList(gameList) {}
 
-    bool Initialize() override { return Note("Initialize"), true; }
+    bool Initialize() override { return Note("Initialize"), m_starts; }
+    void FailInitialize() { m_starts = false; }
     void Shutdown() override { Note("Shutdown"); }
     void NewGame() override { Note("NewGame"); }
     void SelectGame() override { Note("SelectGame"); }
@@ -89,6 +90,7 @@ private:
     std::vector<std::string> &m_log;
     bool m_gameList;
     bool m_paused = false;
+    bool m_starts = true;
     int m_claimed = 0;
 };
 

@@ -189,6 +189,30 @@ TEST_F(WindowTest, StatusBarPartsAreMeasuredFromSamples)
     EXPECT_FALSE(bar.AddPartWidth(10));
 }
 
+TEST_F(WindowTest, StartingAGameMakesItTheScreenAndAFailedStartReturnsToTheList)
+{
+    std::vector<std::string> asked;
+    bool starts = true;
+    m_window->SetGameFactory([&](kreInterface &, const std::string &name, const std::string &file) {
+        asked.push_back(name + "|" + file);
+        auto screen = std::make_unique<RecordingScreen>(m_log, false);
+        if (!starts)
+            screen->FailInitialize();
+        return screen;
+    });
+    ASSERT_TRUE(m_window->StartGame("Klondike"));
+    EXPECT_FALSE(m_window->Screen()->IsGameList());
+    EXPECT_EQ(m_log, (std::vector<std::string>{"Shutdown", "Initialize"}));
+    starts = false;
+    m_log.clear();
+    EXPECT_FALSE(m_window->OpenSavedGame("/tmp/a.brindle"));
+    EXPECT_TRUE(m_window->Screen()->IsGameList());
+    EXPECT_EQ(asked, (std::vector<std::string>{"Klondike|", "|/tmp/a.brindle"}));
+    // The screens left behind are freed once the event loop runs.
+    QApplication::processEvents();
+    EXPECT_TRUE(m_window->Screen()->IsGameList());
+}
+
 TEST_F(WindowTest, ClimbModeFlipsItsCheckMark)
 {
     m_window->Command(40044);
