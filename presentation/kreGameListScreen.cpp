@@ -82,3 +82,7 @@ void kreGameListScreen::UpdateTitle()
     m_owner.SetTitle(QStringLiteral("%1 [%2]").arg(QString::fromLatin1(kProductName),
                                                    QString::fromStdString(m_owner.Settings().PlayerName())));
 }
+
+bool kreGameListScreen::StartGameByName(const char *name) { return m_owner.StartGame(name); }
+
+bool kreGameListScreen::OpenGameFile(const char *path) { return m_owner.OpenSavedGame(path); }

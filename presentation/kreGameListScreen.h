@@ -20,6 +20,8 @@ public:
     void PlayerChanged(const char *player) override;
     bool IsGameList() const override { return true; }
     void UpdateTitle() override;
+    bool StartGameByName(const char *name) override;
+    bool OpenGameFile(const char *path) override;
 
     QTreeWidget *List() const { return m_list; }
 

@@ -160,11 +160,20 @@ bool kreInterface::CreateToolBar()
     if (GetImage(kToolBarStripX, kToolBarStripY, kToolBarPictureSize * kToolBarPictureCount, kToolBarPictureSize,
                  strip))
         m_toolBar.SetPictures(ToolBarPictures(strip));
+    RestoreToolBar();
+    return true;
+}
+
+void kreInterface::RestoreToolBar()
+{
+    if (!m_toolBar.IsValid())
+        return;
+    while (m_toolBar.Count() > 0)
+        m_toolBar.DeleteButton(0);
     m_toolBar.AddSeparator();
     m_toolBar.AddButton(0, kHelpButton, " Help ");
     m_toolBar.AddSeparator();
     m_toolBar.AddButton(1, kExit, " Exit ");
-    return true;
 }
 
 void kreInterface::CreateStatusBar() { m_statusBar.Initialize(m_window.get(), kreResource::kStatusBar); }
@@ -325,6 +334,9 @@ void kreInterface::HandleCommandLine(const QStringList &words)
         if (m_climbMode)
             FlipClimbMode();
     }
+    // A running game is left first, so that its automatic save is the old player's.
+    if (!line.player.empty() && m_screen && !m_screen->IsGameList())
+        ShowGameList();
     if (!line.player.empty() && SwitchPlayer(line.player)) {
         if (m_audio)
             m_audio->SetEnabled(m_settings.Player().sounds);

@@ -91,6 +91,8 @@ public:
     // A pop-up menu resource (114, 115), built on first use, owned by the window.
     QMenu *PopupMenu(int resource);
     clToolBar &ToolBar() { return m_toolBar; }
+    // The game list's buttons on the tool bar again, after a game's.
+    void RestoreToolBar();
     clStatusBar &StatusBar() { return m_statusBar; }
     void EnableCommand(int command, bool enabled);
     void CheckCommand(int command, bool checked);

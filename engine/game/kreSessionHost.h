@@ -22,6 +22,9 @@ public:
     // An information message the player reads and closes, such as why a deal is refused.
     virtual void ShowMessage(const char *title, const char *text) = 0;
 
+    // The victory test answered yes for a deal not yet over: the session records the win.
+    virtual void GameWon() {}
+
     // The game clock, in tenths of a second.
     virtual void StartClock() = 0;
     virtual void StopClock() = 0;

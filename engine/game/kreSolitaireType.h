@@ -129,8 +129,8 @@ public:
     virtual void UpdateMenus();
     // Runs the victory step when the deal is won and not yet over.
     void CheckVictory();
-    // The session's victory step (statistics, results); nothing here.
-    virtual void RecordVictory() {}
+    // The victory step: the session host records the win and shows the results.
+    virtual void RecordVictory();
     // Returns every selected card of a pairing game to normal; nothing here.
     virtual void ClearSelection() {}
 

@@ -127,3 +127,5 @@ void kreSolitaireType::CheckVictory()
     if (!m_gameOver && IsWon())
         RecordVictory();
 }
+
+void kreSolitaireType::RecordVictory() { Host().GameWon(); }

@@ -6,6 +6,7 @@
 #include "clStandardFolders.h"
 #include "clWindow.h"
 #include "kreCatalogue.h"
+#include "kreGameScreen.h"
 #include "kreInstallFolder.h"
 #include "kreInterface.h"
 #include "kreNameDialog.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -110,15 +112,24 @@ int Run(int argc, char **argv)
     QApplication::setApplicationVersion(QString::fromLatin1(kProductVersion));
     clWindow::SetLibraryName(kProductName);
 
+    // A saved game named by a relative path is made absolute while the start's own folder is
+    // current: the running program works in its data folder.
+    QStringList arguments = Words(argc, argv);
+    for (QString &word : arguments) {
+        if (QFileInfo(word).isRelative() && QFileInfo::exists(word))
+            word = QFileInfo(word).absoluteFilePath();
+    }
     kreSingleInstance instance(kreSingleInstance::DefaultName(), kreSingleInstance::DefaultFolder());
     if (!instance.BecomeFirst()) {
-        if (instance.HandOver(Words(argc, argv), kHandOverTimeoutMs))
+        if (instance.HandOver(arguments, kHandOverTimeoutMs))
             return 0;
         std::fputs("quillon: already running, but it does not answer\n", stderr);
         return 1;
     }
 
     const QString dataFolder = InstallFolder();
+    // Card sets and pictures are found in the data folder, as the program's own files.
+    QDir::setCurrent(dataFolder);
     kreSplash splash;
     splash.Show(kreSplash::MakePicture(dataFolder));
     QApplication::processEvents();
@@ -142,6 +153,7 @@ int Run(int argc, char **argv)
     }
 
     kreInterface window(settings, catalogue, dataFolder);
+    window.SetGameFactory(&kreGameScreen::Make);
     std::string failure;
     if (!window.Initialize(failure)) {
         Fail(QString::fromStdString(failure));
@@ -156,7 +168,7 @@ int Run(int argc, char **argv)
     NoteTime("window");
     splash.FinishLater();
     // The Help Center dialog opens here at start while the player's "help" value is on.
-    window.HandleCommandLine(Words(argc, argv));
+    window.HandleCommandLine(arguments);
     return app.exec();
 }
 
