@@ -1,5 +1,7 @@
 #include "kreGameClock.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -8,7 +10,9 @@ kreGameClock::kreGameClock()
     m_timer.setInterval(kPeriodMs);
     m_timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&m_timer, &QTimer::timeout, [this] { Tick(); });
-    m_timer.start();
+    // Without an event loop (a tool, a test) the clock is stepped by Tick alone.
+    if (QCoreApplication::instance() != nullptr)
+        m_timer.start();
 }
 
 void kreGameClock::SetTenths(std::int32_t tenths) { m_tenths = std::clamp<std::int32_t>(tenths, 0, kLimit); }
