@@ -246,7 +246,13 @@ void kreGameSession::StartDeal(std::int32_t number)
     if (IsClimbing())
         number = m_climb.Level();
     m_game.Sound().Play(kreSound::Shuffle);
+    // The deal is shown card by card only when the player wants to watch it.
+    const bool watch = m_settings.Player().dealanimation;
+    if (!watch)
+        m_game.View().SuspendDrawing(true);
     m_game.DealGame(number);
+    if (!watch)
+        m_game.View().SuspendDrawing(false);
     m_game.View().Repaint();
     m_game.DeleteSnapshot();
     m_settings.SetGameNumber(number);
