@@ -17,6 +17,7 @@ namespace {
 // The longest file name the common file systems take.
 constexpr std::size_t kMaxFileName = 255;
 constexpr const char *kExtension = ".desktop";
+constexpr int kGioTimeoutMs = 5000;
 
 // The escapes of a string value: a backslash, and the control characters a value cannot hold.
 std::string EscapeValue(const std::string &text)
@@ -49,9 +50,14 @@ void MarkTrusted(const std::string &path)
                                                             QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
                                                             QFile::ExeOther);
     const QString gio = QStandardPaths::findExecutable(QStringLiteral("gio"));
-    if (!gio.isEmpty())
-        QProcess::execute(gio, {QStringLiteral("set"), QString::fromStdString(path), QStringLiteral("metadata::trusted"),
-                                QStringLiteral("true")});
+    if (gio.isEmpty())
+        return;
+    // A desktop without the metadata service refuses the flag and says so: not the player's
+    // concern, so what gio prints is dropped.
+    QProcess process;
+    process.start(gio, {QStringLiteral("set"), QString::fromStdString(path), QStringLiteral("metadata::trusted"),
+                        QStringLiteral("true")});
+    process.waitForFinished(kGioTimeoutMs);
 }
 
 } // namespace

@@ -343,7 +343,8 @@ void FaultHandler(int signal, siginfo_t *info, void *contextPointer)
     text.Add("Exception code: ").Hex(static_cast<std::uint32_t>(signal), 8).Add("\n");
     text.Add("Exception flags: ").Hex(static_cast<std::uint32_t>(info->si_code), 8).Add("\n");
     text.Add("Exception address: ").Hex(at, 16).Add("\n");
-    if (signal == SIGSEGV || signal == SIGBUS) {
+    // A signal sent by another process (a positive code is the kernel's) carries no address.
+    if ((signal == SIGSEGV || signal == SIGBUS) && info->si_code > 0) {
         const bool segv = signal == SIGSEGV;
         text.Add("Exception parameters: ").Decimal(segv ? 2 : 1).Add("\n");
         if (segv)
