@@ -1,10 +1,12 @@
 #include "kreInterface.h"
 
 #include "clAudio.h"
+#include "clDataFolder.h"
 
 #include "game/kreGame.h"
 #include "kreAboutBox.h"
 #include "kreAcceleratorTable.h"
+#include "kreBackupCommands.h"
 #include "kreCommandLine.h"
 #include "kreGameListScreen.h"
 #include "kreHelpWindow.h"
@@ -12,6 +14,7 @@
 #include "kreMainWindow.h"
 #include "kreMenuResource.h"
 #include "kreResourceIds.h"
+#include "kreSettings.h"
 #include "kreWebPages.h"
 #include "kreSettings.h"
 
@@ -435,6 +438,13 @@ void kreInterface::Command(int command)
 {
     if (m_screen && m_screen->CommandHook(command))
         return;
+    if (kreBackupCommands::IsBackupCommand(command) && m_screen && m_screen->IsGameList()) {
+        kreBackupCommands::Run(command, m_window.get(),
+                               {kreSettings::ListPlayers(), ProductDataFolder(), m_settings.Player(),
+                                kreBackupCommands::CatalogueGames(m_catalogue)},
+                               *m_screen);
+        return;
+    }
     if (const char *page = WebPageOf(command)) {
         OpenWebPage(page);
         return;

@@ -3,9 +3,11 @@
 // catalogue, and opens the main window on the game list.
 
 #include "clDataFolder.h"
+#include "clFaultHandler.h"
 #include "clStandardFolders.h"
 #include "clWindow.h"
 #include "kreCatalogue.h"
+#include "kreFaultReport.h"
 #include "kreGameScreen.h"
 #include "kreInstallFolder.h"
 #include "kreInterface.h"
@@ -172,10 +174,34 @@ int Run(int argc, char **argv)
     return app.exec();
 }
 
+// The process a crash starts to tell the player: shows the report's message and exits.
+int ShowFaultReport(int argc, char **argv)
+{
+    const QString report = QString::fromLocal8Bit(argv[2]);
+    if (!HasDisplay()) {
+        std::fprintf(stderr, "%s\n", kreFaultReport::MessageOf(report).toLocal8Bit().constData());
+        return 0;
+    }
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
+        setenv("QT_QPA_PLATFORM", std::getenv("DISPLAY") != nullptr ? "xcb;offscreen" : "wayland;offscreen", 1);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromLatin1(kProductName));
+    return kreFaultReport::Show(report);
+}
+
+bool IsFaultReportShow(int argc, char **argv)
+{
+    return argc == 3 && IsWord(argv[1], clFaultHandler::kShowReportSwitch);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    // The message process of a crash installs no handler of its own: a fault there ends it.
+    if (IsFaultReportShow(argc, argv))
+        return ShowFaultReport(argc, argv);
+    clFaultHandler::InstallForThisProgram(kProductName, kProductVersion);
     NoteTime("main");
     for (int i = 1; i < argc; ++i) {
         if (IsWord(argv[i], "--help") || IsWord(argv[i], "-h")) {
