@@ -1,6 +1,7 @@
 #include "kreGameScreen.h"
 
 #include "clAudio.h"
+#include "kreBackupCommands.h"
 #include "kreCatalogue.h"
 #include "kreGameInfo.h"
 #include "kreHelpWindow.h"
@@ -27,7 +28,7 @@ namespace {
 using namespace kreCommand;
 
 constexpr int kCardSizePresets = 5;
-constexpr int kMissingDialogs[] = {kSelectGame, kStatistics, kStatisticsButton, kShortcut, kCardSizeCustom};
+constexpr int kMissingDialogs[] = {kSelectGame, kStatistics, kStatisticsButton, kCardSizeCustom};
 
 QString Text(const char *text) { return QString::fromUtf8(text); }
 
@@ -363,6 +364,11 @@ void kreGameScreen::Pause()
 bool kreGameScreen::IsPaused() const { return m_game && m_game->IsPaused(); }
 
 void kreGameScreen::ToggleFavorite() { m_session->ToggleFavorite(); }
+
+void kreGameScreen::CreateShortcut()
+{
+    kreBackupCommands::CreateDesktopShortcut(m_owner.Window(), m_owner.Settings().PlayerName(), m_entry.Name());
+}
 void kreGameScreen::ToggleGameSaving() { m_session->ToggleGameSaving(); }
 void kreGameScreen::ToggleAutoPlay() { m_session->ToggleAutoPlay(); }
 

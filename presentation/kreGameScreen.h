@@ -53,6 +53,7 @@ public:
     void Pause() override;
     bool IsPaused() const override;
     void ToggleFavorite() override;
+    void CreateShortcut() override;
     void ToggleGameSaving() override;
     void ToggleAutoPlay() override;
     void OptionsChanged() override;

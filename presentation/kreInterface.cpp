@@ -440,7 +440,7 @@ void kreInterface::Command(int command)
         return;
     if (kreBackupCommands::IsBackupCommand(command) && m_screen && m_screen->IsGameList()) {
         kreBackupCommands::Run(command, m_window.get(),
-                               {kreSettings::ListPlayers(), ProductDataFolder(), m_settings.Player(),
+                               {kreSettings::ListPlayers(), ProductDataFolder(), m_settings.PlayerName(),
                                 kreBackupCommands::CatalogueGames(m_catalogue)},
                                *m_screen);
         return;
