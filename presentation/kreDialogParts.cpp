@@ -86,6 +86,19 @@ void AddOkCancel(QDialog &dialog, QBoxLayout *layout, const QString &ok, const Q
     layout->addLayout(row);
 }
 
+void SetText(QWidget *control, const char *text)
+{
+    const QString value = QString::fromUtf8(text);
+    if (auto *label = qobject_cast<QLabel *>(control))
+        label->setText(value);
+    else if (auto *edit = qobject_cast<QLineEdit *>(control))
+        edit->setText(value);
+    else if (auto *button = qobject_cast<QAbstractButton *>(control))
+        button->setText(value);
+    else if (control != nullptr)
+        control->setWindowTitle(value);
+}
+
 QString PlainText(const QString &text)
 {
     QString plain;

@@ -30,6 +30,8 @@ QLabel *Label(QWidget *parent, const QString &text, QWidget *buddy = nullptr, in
 // The OK (id 1, default) and Cancel (id 2) buttons at the right of a row added to layout.
 void AddOkCancel(QDialog &dialog, QBoxLayout *layout, const QString &ok = QStringLiteral("OK"),
                  const QString &cancel = QStringLiteral("Cancel"));
+// Sets the text a control shows (label, edit field, button).
+void SetText(QWidget *control, const char *text);
 // A control's text without its accelerator marks.
 QString PlainText(const QString &text);
 

@@ -392,7 +392,9 @@ bool kreGraphicsPage::Differs(QWidget *page) const
     const krePlayerValues &values = m_host.settings.Player();
     const int size = ComboOf(page, kCardSize)->currentIndex();
     const bool sizeDiffers = size != kCustomItem && !(values.minsize == size && values.maxsize == size);
-    return ComboOf(page, kCardSet)->currentIndex() != m_host.settings.FacesIndex() || sizeDiffers ||
+    const QComboBox *sets = ComboOf(page, kCardSet);
+    const bool setDiffers = sets->count() > 0 && sets->currentIndex() != m_host.settings.FacesIndex();
+    return setDiffers || sizeDiffers ||
            Checked(page, kShading) != values.shading || m_shade != values.shadecolor ||
            Checked(page, kAnimation) != values.animation || Checked(page, kDealAnimation) != values.dealanimation ||
            Checked(page, kUndoAnimation) != values.undoanimation;
@@ -510,8 +512,8 @@ void kreBackgroundPage::Initialize(QWidget *page)
     const bool game = m_host.gameRunning;
     clWindow(page, kUseGlobal).Show(game ? clShow::Normal : clShow::Hidden);
     clWindow(page, kGlobalLabel).Show(game ? clShow::Hidden : clShow::Normal);
-    clWindow(page, kReset).SetText(game ? "&Reset to Default Background" : "&Reset All Games to Default Backgrounds");
-    clWindow(page, kCopyGlobal).SetText(game ? "&Copy Global Background" : "Set &All Games to Global Background");
+    SetText(clWindow::FindItem(page, kReset), game ? "&Reset to Default Background" : "&Reset All Games to Default Backgrounds");
+    SetText(clWindow::FindItem(page, kCopyGlobal), game ? "&Copy Global Background" : "Set &All Games to Global Background");
     Show(page, Stored());
     SetChanged(false);
 }
@@ -770,7 +772,7 @@ void kreAudioPage::ShowSlot(QWidget *page)
 {
     const auto index = static_cast<std::size_t>(m_slot);
     SetChecked(page, kPlayThis, m_on[index]);
-    clWindow(page, kFile).SetText(m_files[index].c_str());
+    SetText(clWindow::FindItem(page, kFile), m_files[index].c_str());
     EnableAll(page);
 }
 
@@ -966,9 +968,9 @@ void krePlayersPage::Initialize(QWidget *page)
 void krePlayersPage::ShowPlayer(QWidget *page, const std::string &player)
 {
     m_loaded = ReadOnline(player);
-    clWindow(page, kName).SetText(m_loaded.name.c_str());
-    clWindow(page, kLocation).SetText(m_loaded.location.c_str());
-    clWindow(page, kEmail).SetText(m_loaded.email.c_str());
+    SetText(clWindow::FindItem(page, kName), m_loaded.name.c_str());
+    SetText(clWindow::FindItem(page, kLocation), m_loaded.location.c_str());
+    SetText(clWindow::FindItem(page, kEmail), m_loaded.email.c_str());
     clEditBox timeout;
     timeout.Initialize(page, kTimeout);
     timeout.SetInt(m_loaded.timeout);

@@ -38,8 +38,7 @@ bool krePromptDialog::Ask(QWidget *owner, const std::string &question, const std
 void krePromptDialog::Initialize(QWidget *dialog)
 {
     dialog->setWindowTitle(QString::fromStdString(m_title));
-    clWindow question(dialog, kQuestion);
-    question.SetText(m_question.c_str());
+    kreDialogParts::SetText(clWindow::FindItem(dialog, kQuestion), m_question.c_str());
     dialog->adjustSize();
     if (m_beep)
         QApplication::beep();
