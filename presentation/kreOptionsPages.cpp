@@ -202,10 +202,13 @@ kreInterfacePage::kreInterfacePage(kreOptionsHost &host)
           Add(page, CheckBox(&page, kToolBar, QStringLiteral("Display game &tool bar")));
           QCheckBox *list = CheckBox(&page, kListLabels, QStringLiteral("Show text &labels on toolbar"));
           QCheckBox *game = CheckBox(&page, kGameLabels, QStringLiteral("Show text labels &within games"));
-          list->setContentsMargins(20, 0, 0, 0);
-          game->setContentsMargins(20, 0, 0, 0);
-          Add(page, list);
-          Add(page, game);
+          // The label options belong to the tool bar: set in under it.
+          for (QCheckBox *box : {list, game}) {
+              auto *row = new QHBoxLayout;
+              row->addSpacing(20);
+              row->addWidget(box);
+              static_cast<QBoxLayout *>(page.layout())->addLayout(row);
+          }
           Add(page, CheckBox(&page, kStatusBar, QStringLiteral("Display game &status bar")));
           Add(page, CheckBox(&page, kShowTimer, QStringLiteral("Display ti&mer on status bar")));
           Add(page, CheckBox(&page, kDateTime, QStringLiteral("Display &date/time in statistics")));
