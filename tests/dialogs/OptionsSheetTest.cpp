@@ -92,6 +92,23 @@ TEST_F(OptionsSheetTest, ShowsTheSevenPagesInOrderWithApplyGreyed)
     EXPECT_FALSE(applyAtOpen);
 }
 
+TEST_F(OptionsSheetTest, ApplyStaysLitWhileAnyPageDiffers)
+{
+    bool afterOtherPageReverted = false;
+    bool afterBothReverted = true;
+    ASSERT_FALSE(RunSheet([&](QWidget *sheet) {
+        Click(PageOf(sheet, 150), kreOptionsPage::kAutoSave);
+        Click(PageOf(sheet, 151), kreInterfacePage::kDateTime);
+        Click(PageOf(sheet, 151), kreInterfacePage::kDateTime);
+        afterOtherPageReverted = ApplyEnabled(sheet);
+        Click(PageOf(sheet, 150), kreOptionsPage::kAutoSave);
+        afterBothReverted = ApplyEnabled(sheet);
+        Close(sheet, false);
+    }));
+    EXPECT_TRUE(afterOtherPageReverted);
+    EXPECT_FALSE(afterBothReverted);
+}
+
 // One check box of a page and the player value it edits.
 struct BoxCase {
     const char *name;
