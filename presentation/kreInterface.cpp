@@ -9,10 +9,12 @@
 #include "kreBackupCommands.h"
 #include "kreCommandLine.h"
 #include "kreGameListScreen.h"
+#include "kreHelpCenter.h"
 #include "kreHelpWindow.h"
 #include "kreInterfacePictures.h"
 #include "kreMainWindow.h"
 #include "kreMenuResource.h"
+#include "kreOptionsSheet.h"
 #include "kreResourceIds.h"
 #include "kreSettings.h"
 #include "kreWebPages.h"
@@ -458,8 +460,10 @@ void kreInterface::Command(int command)
         return;
     case kHelpCenter:
     case kHelpButton:
-        // The Help Center dialog opens here once it exists; until then the help contents.
-        OpenHelp(kreHelpWindow::kContents);
+        RunHelpCenter(*this);
+        return;
+    case kOptions:
+        RunOptionsSheet(*this);
         return;
     case kClimbMode:
         FlipClimbMode();

@@ -27,17 +27,25 @@ std::string LoginName()
 
 } // namespace
 
-void kreNameDialog::RegisterTemplate()
+void kreNameDialog::RegisterTemplate() { RegisterLayout(kreResource::kNameDialog, kCaption, kPrompt); }
+
+void kreNameDialog::RegisterAddPlayerTemplate()
 {
-    clDialog::RegisterTemplate(kreResource::kNameDialog, [](clDialogWindow &dialog) {
-        dialog.setWindowTitle(QString::fromLatin1(kCaption));
+    RegisterLayout(kreResource::kAddPlayerDialog, kAddPlayerCaption, kAddPlayerPrompt);
+}
+
+void kreNameDialog::RegisterLayout(int resource, const char *caption, const char *text)
+{
+    clDialog::RegisterTemplate(resource, [caption, text](clDialogWindow &dialog) {
+        dialog.setWindowTitle(QString::fromLatin1(caption));
         auto *layout = new QVBoxLayout(&dialog);
-        auto *prompt = new QLabel(QString::fromLatin1(kPrompt), &dialog);
+        auto *prompt = new QLabel(QString::fromLatin1(text), &dialog);
         prompt->setWordWrap(true);
         layout->addWidget(prompt);
         auto *field = new QLineEdit(&dialog);
         field->setMaxLength(kMaxName);
         clWindow::SetId(field, kNameField);
+        prompt->setBuddy(field);
         layout->addWidget(field);
         auto *buttons = new QDialogButtonBox(&dialog);
         QPushButton *ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);

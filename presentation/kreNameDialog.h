@@ -14,8 +14,13 @@ public:
     static constexpr const char *kPrompt =
         "Please enter a player name.  Settings, statistics, and games are saved for each player.";
 
+    static constexpr const char *kAddPlayerCaption = "Add Player";
+    static constexpr const char *kAddPlayerPrompt = "Please enter a player name.";
+
     // Registers the dialog's layout under its resource number (once per program).
     static void RegisterTemplate();
+    // The same dialog asking for one more player (the Players options page).
+    static void RegisterAddPlayerTemplate();
 
     void Initialize(QWidget *dialog) override;
     bool OK(QWidget *dialog) override;
@@ -23,5 +28,7 @@ public:
     const std::string &Name() const { return m_name; }
 
 private:
+    static void RegisterLayout(int resource, const char *caption, const char *text);
+
     std::string m_name;
 };

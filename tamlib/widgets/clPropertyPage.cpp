@@ -46,6 +46,8 @@ bool CheckAll(const std::vector<clPropertyPage *> &pages, QTabWidget &tabs)
     }
     for (clPropertyPage *page : pages)
         page->Apply(page->Page());
+    for (clPropertyPage *page : pages)
+        page->SetChanged(false);
     return true;
 }
 
@@ -72,8 +74,14 @@ bool clPropertyPage::Apply(QWidget *) { return true; }
 
 void clPropertyPage::SetChanged(bool changed)
 {
-    if (m_apply != nullptr)
-        m_apply->setEnabled(changed);
+    m_changed = changed;
+    if (m_apply == nullptr)
+        return;
+    bool any = false;
+    if (m_siblings != nullptr)
+        for (const clPropertyPage *page : *m_siblings)
+            any = any || page->m_changed;
+    m_apply->setEnabled(any || changed);
 }
 
 void clPropertyPage::QuerySiblings()
@@ -109,6 +117,7 @@ bool clPropertyPage::RunSheet(const char *caption, const std::vector<clPropertyP
         page->m_page = widget;
         page->m_apply = apply;
         page->m_siblings = &pages;
+        page->m_changed = false;
         filters.push_back(std::make_unique<PageFilter>(*page));
         widget->installEventFilter(filters.back().get());
         for (QAbstractButton *button : widget->findChildren<QAbstractButton *>()) {

@@ -40,8 +40,9 @@ public:
     QDialog *Sheet() const { return m_sheet; }
     QWidget *Page() const { return m_page; }
 
-    // Marks the sheet changed (Apply enabled) or unchanged.
+    // Marks this page changed or unchanged; Apply is enabled while any page is changed.
     void SetChanged(bool changed);
+    bool IsChanged() const { return m_changed; }
     // Asks every page of the sheet to initialise itself again.
     void QuerySiblings();
 
@@ -57,4 +58,5 @@ private:
     QWidget *m_page = nullptr;
     QPushButton *m_apply = nullptr;
     const std::vector<clPropertyPage *> *m_siblings = nullptr;
+    bool m_changed = false;
 };
