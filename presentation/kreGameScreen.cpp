@@ -2,7 +2,10 @@
 
 #include "clAudio.h"
 #include "kreBackupCommands.h"
+#include "kreCardSetInfo.h"
 #include "kreCatalogue.h"
+#include "kreCustomSizeDialog.h"
+#include "kreSelectDialog.h"
 #include "kreGameInfo.h"
 #include "kreHelpWindow.h"
 #include "kreInterface.h"
@@ -28,7 +31,7 @@ namespace {
 using namespace kreCommand;
 
 constexpr int kCardSizePresets = 5;
-constexpr int kMissingDialogs[] = {kSelectGame, kStatistics, kStatisticsButton, kCardSizeCustom};
+constexpr int kMissingDialogs[] = {kStatistics, kStatisticsButton};
 
 QString Text(const char *text) { return QString::fromUtf8(text); }
 
@@ -270,7 +273,12 @@ void kreGameScreen::AfterCommand()
 }
 
 void kreGameScreen::NewGame() { m_session->NewGame(); }
-void kreGameScreen::SelectGame() {}
+void kreGameScreen::SelectGame()
+{
+    std::int32_t number = m_game->GameNumber();
+    if (kreSelectDialog::Run(m_owner.Window(), number))
+        m_session->SelectNumber(number);
+}
 void kreGameScreen::NextGame() { m_session->NextGame(); }
 void kreGameScreen::PreviousGame() { m_session->PreviousGame(); }
 void kreGameScreen::RestartGame() { m_session->RestartGame(); }
@@ -379,7 +387,19 @@ void kreGameScreen::OptionsChanged()
     if (m_owner.Settings().Player().gamelabels != m_toolBarLabels)
         BuildToolBar();
     ApplyPlayerDrawing();
-    m_table->SetAutoScroll(m_owner.Settings().Player().autoscroll);
+    const krePlayerValues &player = m_owner.Settings().Player();
+    kreCardChoice choice = m_display.CardChoice();
+    if (choice.faceFile != player.cardset || choice.backFile != player.backs || choice.symbolFile != player.symbols ||
+        choice.backNumber != player.cardback) {
+        choice.faceFile = player.cardset;
+        choice.backFile = player.backs;
+        choice.symbolFile = player.symbols;
+        choice.backNumber = player.cardback;
+        m_display.Reapply(choice);
+    }
+    if (!player.showtimer)
+        SetStatusText(m_session->ClockPart(), "");
+    m_table->SetAutoScroll(player.autoscroll);
     m_display.DrawBackground();
     m_graphics->Rebuild();
     m_session->ShowClock();
@@ -405,7 +425,29 @@ bool kreGameScreen::CommandHook(int command)
         SetCardSize(command);
         return true;
     }
+    if (command == kCardSizeCustom) {
+        ChooseCustomSize();
+        return true;
+    }
     return false;
+}
+
+void kreGameScreen::ChooseCustomSize()
+{
+    std::vector<kreCardSize> sizes;
+    if (const kreCardSetInfo *faces = m_cardSets.Find(m_display.CardChoice().faceFile))
+        sizes = faces->CardSizes();
+    const kreCardSize current{m_display.CardWidth(), m_display.CardHeight()};
+    kreCardSizeRequest request;
+    if (!kreCustomSizeDialog::Run(m_owner.Window(), sizes, current, m_owner.Settings(), request))
+        return;
+    if (request.mode == kreCardSizeMode::Native)
+        m_display.UseNativeSize(request.native);
+    else
+        m_display.UseCustomSize(request.custom.width, request.custom.height);
+    for (int item = kCardSizeAutomatic; item <= kCardSizeCustom; ++item)
+        m_owner.CheckCommand(item, item == kCardSizeCustom);
+    m_graphics->Rebuild();
 }
 
 void kreGameScreen::SetCardSize(int command)

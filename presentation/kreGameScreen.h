@@ -105,6 +105,7 @@ private:
     void ApplyPlayerDrawing();
     void BuildToolBar();
     void SetCardSize(int command);
+    void ChooseCustomSize();
     void AfterCommand();
 
     kreInterface &m_owner;

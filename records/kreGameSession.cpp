@@ -72,10 +72,14 @@ void kreGameSession::Leave()
 
 void kreGameSession::ChangePlayer(const std::string &name, int screenWidth)
 {
-    AutoSave();
-    WriteGameValues();
-    if (!m_settings.SelectPlayer(name, screenWidth))
-        return;
+    // The options' player page switches the settings itself before it tells the screen; the
+    // old player's save can then no longer be written to his folder.
+    if (m_settings.PlayerName() != name) {
+        AutoSave();
+        WriteGameValues();
+        if (!m_settings.SelectPlayer(name, screenWidth))
+            return;
+    }
     m_inProgress = false;
     m_game.History().Clear();
     Begin();
