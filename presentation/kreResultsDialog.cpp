@@ -94,7 +94,7 @@ void kreResultsDialog::Build(clDialogWindow &dialog, bool climb)
     clWindow::SetId(number, kNumber);
     number->setMaxLength(10);
     number->setMinimumWidth(number->fontMetrics().horizontalAdvance(QStringLiteral("00000000000")));
-    auto *label = new QLabel(QStringLiteral("Game &number:"), select);
+    auto *label = new QLabel(QStringLiteral("Game num&ber:"), select);
     label->setBuddy(number);
     auto *up = new QToolButton(select);
     clWindow::SetId(up, kUp);

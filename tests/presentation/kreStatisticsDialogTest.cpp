@@ -241,6 +241,21 @@ TEST_F(StatisticsDialogTest, TheOnlineAreaShowsThePlayersValuesButSendsNothing)
     EXPECT_TRUE(ranksHidden);
 }
 
+TEST_F(StatisticsDialogTest, APlayerOfflineSeesNoOnlineArea)
+{
+    F().settings.Player().online = false;
+    bool areaHidden = false;
+    std::string button;
+    WhenOpen([&](QWidget *dialog) {
+        areaHidden = clWindow::FindItem(dialog, Panel::kOnlineArea)->isHidden();
+        button = Plain(ButtonOf(dialog, Panel::kOffline));
+        ButtonOf(dialog, clDialog::kOk)->click();
+    });
+    Run();
+    EXPECT_TRUE(areaHidden);
+    EXPECT_EQ(button, "Online");
+}
+
 TEST_F(StatisticsDialogTest, KeyboardReachesEveryTabAndClosesWithEnterAndEscape)
 {
     for (const int key : {Qt::Key_Return, Qt::Key_Escape}) {
