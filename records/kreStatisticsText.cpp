@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <tuple>
 
 namespace kreStatisticsText {
@@ -129,6 +130,76 @@ void SortRows(std::vector<HistoryRow> &rows, Column column, bool reversed)
     };
     std::stable_sort(rows.begin(), rows.end(),
                      [&](const HistoryRow &a, const HistoryRow &b) { return reversed ? before(b, a) : before(a, b); });
+}
+
+std::string StatisticsTitle(const std::string &gameName) { return Printed(kStatisticsTitle, gameName.c_str()); }
+
+kreStatistics::Which TabHistory(int tab)
+{
+    switch (tab) {
+    case 1:
+        return kreStatistics::Which::kClimb;
+    case 2:
+        return kreStatistics::Which::kNormal;
+    default:
+        return kreStatistics::Which::kCombined;
+    }
+}
+
+int OpeningTab(bool fromGameList, bool climbMode)
+{
+    if (fromGameList)
+        return 0;
+    return climbMode ? 1 : 2;
+}
+
+std::int32_t NumberUp(std::int32_t number)
+{
+    return number < 1 || number == std::numeric_limits<std::int32_t>::max() ? 1 : number + 1;
+}
+
+std::int32_t NumberDown(std::int32_t number)
+{
+    return number <= 1 ? std::numeric_limits<std::int32_t>::max() : number - 1;
+}
+
+std::string PlayText(std::int32_t number) { return number > 0 ? Printed("Play #%d", number) : std::string("Play"); }
+
+std::int32_t ReadNumber(const std::string &text)
+{
+    std::size_t first = text.find_first_not_of(' ');
+    std::size_t last = text.find_last_not_of(' ');
+    if (first == std::string::npos || last - first + 1 > 10)
+        return 0;
+    std::int64_t value = 0;
+    for (std::size_t i = first; i <= last; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return 0;
+        value = value * 10 + (text[i] - '0');
+    }
+    return value >= 1 && value <= std::numeric_limits<std::int32_t>::max() ? static_cast<std::int32_t>(value) : 0;
+}
+
+std::string RankLine(Rank rank, std::int32_t place, std::int32_t total, bool climb)
+{
+    const char *label = rank == Rank::kOverall ? "Overall rank" : "Best game rank";
+    if (place <= 0 || total <= 0)
+        return Printed("%s: [unranked]", label);
+    return Printed(climb ? "%s: %s of %d (+)" : "%s: %s of %d", label, Ordinal(place).c_str(), total);
+}
+
+std::vector<ChartPoint> ChartPoints(const kreResultHistory &history, int count)
+{
+    std::vector<ChartPoint> points;
+    const int shown = history.Shown();
+    const int first = std::max(0, shown - std::max(0, count));
+    // The oldest result shown is the (games played - shown + 1)-th game of the history.
+    const int offset = history.GamesPlayed() - shown;
+    for (int i = first; i < shown; ++i) {
+        const kreGameResult &result = history.Oldest(i);
+        points.push_back(ChartPoint{offset + i + 1, result.won, result.score, result.time, result.gameNumber});
+    }
+    return points;
 }
 
 } // namespace kreStatisticsText
