@@ -124,17 +124,14 @@ kreGameListScreen::~kreGameListScreen() { Shutdown(); }
 
 bool kreGameListScreen::Initialize()
 {
-    const kreCatalogue &catalogue = m_owner.Catalogue();
-    if (catalogue.Count() == 0) {
-        QMessageBox::critical(m_owner.Window(), QString::fromLatin1(kProductName),
-                              QString::fromLatin1(kreCatalogue::kLoadFailedText).trimmed());
-        return false;
-    }
     const krePlayerValues &player = m_owner.Settings().Player();
     m_view = player.view >= kLargeIcons && player.view <= kDetails ? player.view : kLargeIcons;
     m_sort = player.sort;
     m_labels = player.listlabels;
-    LoadGroups();
+    // The program does not start without its games (the start-up says so); a window given an
+    // empty catalogue still shows an empty list rather than a message in the middle of a build.
+    if (m_owner.Catalogue().Count() > 0)
+        LoadGroups();
     m_owner.SetMenu(kreResource::kListMenu);
     m_owner.CheckCommand(kClimbMode, player.climbmode);
     BuildToolBar();
