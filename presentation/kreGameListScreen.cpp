@@ -189,6 +189,7 @@ bool kreGameListScreen::CreatePanes()
     groups->setObjectName(QStringLiteral("gamegroups"));
     m_groupsPane.InsertColumn(0, kreGameListPanes::kSplit, "Game Groups");
     groups->header()->setStretchLastSection(true);
+    groups->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     groups->setSelectionMode(QAbstractItemView::SingleSelection);
     QObject::connect(groups, &QTreeWidget::itemSelectionChanged, groups, [this] {
         if (m_filling || !m_initialized)
