@@ -1,16 +1,19 @@
 #include "kreGameListRows.h"
 
+#include "clDataFolder.h"
 #include "clRegistryKey.h"
 #include "kreCatalogue.h"
 #include "kreSettings.h"
 #include "kreStatisticsText.h"
 
 #include <QDate>
+#include <QString>
 
 #include <algorithm>
 #include <cstdio>
 #include <numeric>
 #include <strings.h>
+#include <unordered_set>
 
 namespace {
 
@@ -111,16 +114,28 @@ kreDate DateOf(std::uint64_t fileTime)
 
 void kreGameListRows::Load(const kreSettings &settings, const kreCatalogue &catalogue, std::uint64_t now)
 {
+    // The games the player has keys for, named once: opening a key that is not there costs a
+    // look through the whole store.
+    std::unordered_set<std::string> touched;
+    clRegistryKey player;
+    std::vector<std::string> names;
+    if (IsValidFolderName(settings.PlayerName()) &&
+        player.OpenRead(std::string(kreSettings::kPlayersKey) + "\\" + settings.PlayerName()) && player.EnumKeys(names)) {
+        for (const std::string &name : names)
+            touched.insert(QString::fromStdString(name).toCaseFolded().toStdString());
+    }
+    player.Close();
     std::vector<kreGameRow> rows(static_cast<std::size_t>(catalogue.Count()));
     for (int i = 0; i < catalogue.Count(); ++i) {
         kreGameRow &row = rows[static_cast<std::size_t>(i)];
         row.entry = catalogue.Entry(i);
         row.favorite = row.entry->IsPopular();
+        const bool hasKey = touched.count(QString::fromStdString(row.entry->Name()).toCaseFolded().toStdString()) != 0;
         clRegistryKey key;
-        if (settings.OpenGameKey(row.entry->Name(), false, key)) {
+        if (hasKey && settings.OpenGameKey(row.entry->Name(), false, key)) {
             key.ReadBool("Favorite", row.favorite);
             kreStatistics::ReadSummary(key, row.values);
-        } else if (row.favorite && settings.OpenGameKey(row.entry->Name(), true, key)) {
+        } else if (!hasKey && row.favorite && settings.OpenGameKey(row.entry->Name(), true, key)) {
             key.WriteBool("Favorite", true);
         }
     }
