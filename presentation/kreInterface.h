@@ -132,6 +132,9 @@ public:
     // Makes another screen current (a game the list starts), shutting the old one down; the
     // new screen is initialised by the caller.
     void SetScreen(std::unique_ptr<kreGame> screen);
+    // Makes the named player current, adding a player new to the store with the defaults;
+    // false for a name that cannot be a player. The caller tells the screen (PlayerChanged).
+    bool SwitchPlayer(const std::string &name);
 
 private:
     clMenu BuildMenu(int resource, QWidget *owner);
@@ -139,7 +142,6 @@ private:
     bool CreateToolBar();
     void CreateStatusBar();
     void StorePlacement();
-    bool SwitchPlayer(const std::string &name);
     void FlipClimbMode();
     void SelectCardSize(int command);
     void ScreenCommand(int command);

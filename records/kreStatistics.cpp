@@ -221,6 +221,12 @@ bool kreStatistics::ReadSummary(const std::string &player, const std::string &ga
     clRegistryKey key;
     if (!IsValidFolderName(player) || !IsUsableGameName(gameName) || !key.OpenRead(GameKeyPath(player, gameName)))
         return false;
+    ReadSummary(key, values);
+    return true;
+}
+
+void kreStatistics::ReadSummary(const clRegistryKey &key, kreSummaryValues &values)
+{
     key.ReadNumber("GamesPlayed", values.gamesPlayed);
     key.ReadNumber("GamesWon", values.gamesWon);
     key.ReadNumber("AverageScore", values.averageScore);
@@ -232,7 +238,6 @@ bool kreStatistics::ReadSummary(const std::string &player, const std::string &ga
     key.ReadNumber("LastTimeLow", values.lastTimeLow);
     key.ReadNumber("LastTimeHigh", values.lastTimeHigh);
     key.ReadNumber("Victories", values.victories);
-    return true;
 }
 
 void kreStatistics::RebuildAll(const std::string &player, const std::vector<Game> &games)

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+class clRegistryKey;
+
 // The summary values of one game, as the game list reads them.
 struct kreSummaryValues {
     std::int32_t gamesPlayed = 0;  // "GamesPlayed"
@@ -70,6 +72,8 @@ public:
     kreSummaryValues Summary() const;
     // The stored summary values of a player's game; false when the game has none.
     static bool ReadSummary(const std::string &player, const std::string &gameName, kreSummaryValues &values);
+    // The summary values of an open per-game key; values absent there keep what they hold.
+    static void ReadSummary(const clRegistryKey &key, kreSummaryValues &values);
 
     // One catalogue entry for RebuildAll.
     struct Game {

@@ -31,6 +31,14 @@ std::string TimeOrNone(bool has, std::int32_t tenths)
     return has ? Time(tenths) : std::string("(n/a)");
 }
 
+bool DateBefore(const kreDate &a, const kreDate &b)
+{
+    return std::tie(a.year, a.month, a.day, a.hour, a.minute, a.second, a.millisecond) <
+           std::tie(b.year, b.month, b.day, b.hour, b.minute, b.second, b.millisecond);
+}
+
+} // namespace
+
 std::string DateText(const kreDate &date)
 {
     const QLocale locale = QLocale::system();
@@ -41,14 +49,6 @@ std::string DateText(const kreDate &date)
     const QString time = locale.toString(QTime(date.hour, date.minute), format);
     return Printed("%s %s", day.toUtf8().constData(), time.toUtf8().constData());
 }
-
-bool DateBefore(const kreDate &a, const kreDate &b)
-{
-    return std::tie(a.year, a.month, a.day, a.hour, a.minute, a.second, a.millisecond) <
-           std::tie(b.year, b.month, b.day, b.hour, b.minute, b.second, b.millisecond);
-}
-
-} // namespace
 
 std::string Time(std::int32_t tenths)
 {

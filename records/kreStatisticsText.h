@@ -61,6 +61,8 @@ std::vector<ChartPoint> ChartPoints(const kreResultHistory &history, int count =
 
 // "%02d:%02d.%1d": minutes, seconds, tenths.
 std::string Time(std::int32_t tenths);
+// The short date and the time without seconds, in the system's format, joined by a blank.
+std::string DateText(const kreDate &date);
 // "1st", "2nd", "3rd", "4th", "11th", "112th".
 std::string Ordinal(std::int32_t number);
 

@@ -105,7 +105,7 @@ enum : int {
 // Where the tool-bar pictures lie in the interface picture "vorta.iface": one row of
 // kToolBarPictureCount squares of kToolBarPictureSize pixels from the top-left corner.
 inline constexpr int kToolBarPictureSize = 32;
-inline constexpr int kToolBarPictureCount = 20;
+inline constexpr int kToolBarPictureCount = 22;
 inline constexpr int kToolBarStripX = 0;
 inline constexpr int kToolBarStripY = 0;
 

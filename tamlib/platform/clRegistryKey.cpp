@@ -207,11 +207,22 @@ bool clRegistryKey::Open(std::string_view path, bool create)
     const QStringList parts = FromUtf8(path).split(QLatin1Char('\\'), Qt::SkipEmptyParts);
     if (parts.isEmpty())
         return Fail(Error::BadName);
-    QString group;
-    bool exists = true;
+    QString exact;
     for (const QString &part : parts) {
         if (!IsUsableName(part))
             return Fail(Error::BadName);
+        exact = Join(exact, part);
+    }
+    // The usual case, a key spelled as it was written, is found without looking through the
+    // sub-keys of every level above it (each a pass over the store below that level).
+    if (!ChildKeys(exact).isEmpty() || !ChildGroups(exact).isEmpty()) {
+        m_group = ToUtf8(exact);
+        m_open = true;
+        return true;
+    }
+    QString group;
+    bool exists = true;
+    for (const QString &part : parts) {
         const QString stored = exists ? FindIgnoringCase(ChildGroups(group), part) : QString();
         exists = !stored.isEmpty();
         if (!exists && !create)
@@ -400,18 +411,38 @@ bool clRegistryKey::DeleteKey(std::string_view subKey)
     return true;
 }
 
-bool clRegistryKey::EnumKey(std::int32_t index, std::string &name) const
+namespace {
+
+QStringList SortedChildGroups(const QString &group)
 {
-    if (!m_open)
-        return Fail(Error::NotFound);
-    QStringList children = ChildGroups(FromUtf8(m_group));
+    QStringList children = ChildGroups(group);
     std::sort(children.begin(), children.end(), [](const QString &a, const QString &b) {
         const int folded = a.compare(b, Qt::CaseInsensitive);
         return folded != 0 ? folded < 0 : a < b;
     });
+    return children;
+}
+
+} // namespace
+
+bool clRegistryKey::EnumKey(std::int32_t index, std::string &name) const
+{
+    if (!m_open)
+        return Fail(Error::NotFound);
+    const QStringList children = SortedChildGroups(FromUtf8(m_group));
     if (index < 0 || index >= children.size())
         return false;
     name = ToUtf8(children[index]);
+    return true;
+}
+
+bool clRegistryKey::EnumKeys(std::vector<std::string> &names) const
+{
+    names.clear();
+    if (!m_open)
+        return Fail(Error::NotFound);
+    for (const QString &child : SortedChildGroups(FromUtf8(m_group)))
+        names.push_back(ToUtf8(child));
     return true;
 }
 

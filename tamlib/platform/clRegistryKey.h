@@ -64,6 +64,9 @@ public:
     bool DeleteKey(std::string_view subKey);
     // The name of the index-th sub-key, in name order with case ignored; false past the last.
     bool EnumKey(std::int32_t index, std::string &name) const;
+    // Every sub-key's name in that order at once: one look through the store, where EnumKey
+    // takes one per index.
+    bool EnumKeys(std::vector<std::string> &names) const;
 
     // The last error recorded on this thread.
     static Error LastError();

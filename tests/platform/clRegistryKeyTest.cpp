@@ -239,6 +239,9 @@ TEST_F(RegistryKeyTest, EnumeratesSubKeysInNameOrder)
         names.push_back(name);
     EXPECT_EQ(names, (std::vector<std::string>{"Ann", "bob", "Carl Smith", "J\xC3\xBCrgen"}));
     EXPECT_FALSE(players.EnumKey(-1, name));
+    std::vector<std::string> all;
+    ASSERT_TRUE(players.EnumKeys(all));
+    EXPECT_EQ(all, names);
 }
 
 TEST_F(RegistryKeyTest, ACreatedKeyExistsBeforeItHoldsAnything)
