@@ -59,8 +59,6 @@ public:
     void ViewList() override { SetView(kList); }
     void ViewDetails() override { SetView(kDetails); }
     void UpdateTitle() override;
-    bool StartGameByName(const char *name) override;
-    bool OpenGameFile(const char *path) override;
 
     // What tests and the benchmark look at.
     QTreeWidget *List() const;

@@ -77,7 +77,10 @@ protected:
     {
         m_window = std::make_unique<kreInterface>(m_settings, m_catalogue, m_folder.path());
         m_window->SetGameFactory([this](kreInterface &owner, const std::string &name, const std::string &file) {
-            m_started.push_back(name.empty() ? "file " + file : name);
+            std::string started = name;
+            if (name.empty())
+                (started = "file ") += file;
+            m_started.push_back(started);
             owner.SetLastGame(name);
             return std::make_unique<RecordingScreen>(m_log, false);
         });
@@ -146,8 +149,10 @@ TEST_P(GameListGroupTest, ClickingAGroupShowsItsGames)
     ClickGroup(GetParam().group);
     EXPECT_EQ(List()->ShownGames(), GetParam().shown);
     EXPECT_EQ(m_settings.Player().filter, List()->CurrentGroup());
-    EXPECT_EQ(m_window->StatusBar().Text(0), " " + std::to_string(GetParam().shown.size()) +
-                                                 (GetParam().shown.size() == 1 ? " game" : " games"));
+    std::string status = " ";
+    status += std::to_string(GetParam().shown.size());
+    status += GetParam().shown.size() == 1 ? " game" : " games";
+    EXPECT_EQ(m_window->StatusBar().Text(0), status);
 }
 
 const GroupCase kGroupCases[] = {
