@@ -138,6 +138,8 @@ bool kreScoreStore::Upgrade(QString &error)
 {
     QSqlDatabase database = QSqlDatabase::database(m_connection);
     QSqlQuery query(database);
+    if (m_postgres)
+        query.exec("SET client_min_messages = warning");
     if (!m_postgres) {
         // Readers never wait for the writer, and a commit is one append to the log.
         query.exec("PRAGMA journal_mode=WAL");
