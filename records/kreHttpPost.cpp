@@ -268,6 +268,7 @@ kreHttpAnswer Post(const kreHttpRequest &request)
     std::unique_ptr<QTcpSocket> socket = OpenSocket(target, request.caFile, deadline, error);
     if (!socket)
         return Failure(error);
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     // The socket is closed when it goes, whatever the outcome.
     if (!Send(*socket, RequestBytes(target, request.body, request.userAgent), deadline))
         return Failure("cannot send the request");

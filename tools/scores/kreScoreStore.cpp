@@ -30,14 +30,15 @@ const char *const kUpsert =
     " time = excluded.time, best_game = excluded.best_game, best_score = excluded.best_score,"
     " best_time = excluded.best_time, updated = excluded.updated";
 
-const char *const kOverallAhead =
-    "SELECT COUNT(*) FROM scores WHERE game_key = ? AND type = ? AND (wins > ? OR (wins = ? AND"
-    " (score > ? OR (score = ? AND (losses < ? OR (losses = ? AND time < ?))))))";
-const char *const kTotal = "SELECT COUNT(*) FROM scores WHERE game_key = ? AND type = ?";
-const char *const kBestAhead =
-    "SELECT COUNT(*) FROM scores WHERE game_key = ? AND type = ? AND wins > 0 AND"
-    " (best_score > ? OR (best_score = ? AND best_time < ?))";
-const char *const kBestTotal = "SELECT COUNT(*) FROM scores WHERE game_key = ? AND type = ? AND wins > 0";
+// One pass over the game's rows gives all four numbers: the players, those ahead overall, those
+// with a win, and those with a win ahead in the best game.
+const char *const kRanks =
+    "SELECT COUNT(*),"
+    " SUM(CASE WHEN wins > ? OR (wins = ? AND (score > ? OR (score = ? AND (losses < ? OR (losses = ? AND time < ?)))))"
+    " THEN 1 ELSE 0 END),"
+    " SUM(CASE WHEN wins > 0 THEN 1 ELSE 0 END),"
+    " SUM(CASE WHEN wins > 0 AND (best_score > ? OR (best_score = ? AND best_time < ?)) THEN 1 ELSE 0 END)"
+    " FROM scores WHERE game_key = ? AND type = ?";
 
 QString Text(const std::string &text)
 {
@@ -119,11 +120,22 @@ bool kreScoreStore::Open(const QString &url, QString &error)
         Close();
         return false;
     }
+    const QSqlDatabase database = QSqlDatabase::database(m_connection);
+    m_upsert = std::make_unique<QSqlQuery>(database);
+    m_ranks = std::make_unique<QSqlQuery>(database);
+    if (!m_upsert->prepare(kUpsert) || !m_ranks->prepare(kRanks)) {
+        error = QStringLiteral("cannot prepare the statements: ") + m_upsert->lastError().text() + " " +
+                m_ranks->lastError().text();
+        Close();
+        return false;
+    }
     return true;
 }
 
 void kreScoreStore::Close()
 {
+    m_upsert.reset();
+    m_ranks.reset();
     if (!m_open)
         return;
     {
@@ -138,8 +150,13 @@ bool kreScoreStore::Upgrade(QString &error)
 {
     QSqlDatabase database = QSqlDatabase::database(m_connection);
     QSqlQuery query(database);
-    if (m_postgres)
+    if (m_postgres) {
         query.exec("SET client_min_messages = warning");
+        // As with SQLite's write-ahead log below: a crash of the database machine may lose the
+        // last moment's submissions (the players send them again), never corrupt the table;
+        // a commit then waits for no disk flush.
+        query.exec("SET synchronous_commit = off");
+    }
     if (!m_postgres) {
         // Readers never wait for the writer, and a commit is one append to the log.
         query.exec("PRAGMA journal_mode=WAL");
@@ -177,26 +194,21 @@ bool kreScoreStore::Upgrade(QString &error)
 
 kreScoreRanks kreScoreStore::RanksOf(const kreScoreRecord &record, bool &ok)
 {
-    QSqlDatabase database = QSqlDatabase::database(m_connection);
-    const QString key = Text(record.gameKey);
+    QSqlQuery &query = *m_ranks;
+    const QVariantList values = {record.wins,      record.wins,      record.score,    record.score,
+                                 record.losses,    record.losses,    record.time,     record.bestScore,
+                                 record.bestScore, record.bestTime,  Text(record.gameKey), record.type};
     kreScoreRanks ranks;
-    QSqlQuery query(database);
-    query.prepare(kOverallAhead);
-    const long long ahead = Count(query, {key, record.type, record.wins, record.wins, record.score, record.score,
-                                          record.losses, record.losses, record.time}, ok);
-    query.prepare(kTotal);
-    const long long total = Count(query, {key, record.type}, ok);
-    query.prepare(kBestTotal);
-    const long long bestTotal = Count(query, {key, record.type}, ok);
-    ranks.overallRank = static_cast<std::int32_t>(ahead + 1);
-    ranks.overallTotal = static_cast<std::int32_t>(total);
-    ranks.bestTotal = static_cast<std::int32_t>(bestTotal);
-    if (record.wins > 0) {
-        query.prepare(kBestAhead);
-        const long long bestAhead =
-            Count(query, {key, record.type, record.bestScore, record.bestScore, record.bestTime}, ok);
-        ranks.bestRank = static_cast<std::int32_t>(bestAhead + 1);
+    if (!Run(query, values) || !query.next()) {
+        ok = false;
+        return ranks;
     }
+    ranks.overallTotal = static_cast<std::int32_t>(query.value(0).toLongLong());
+    ranks.overallRank = static_cast<std::int32_t>(query.value(1).toLongLong() + 1);
+    ranks.bestTotal = static_cast<std::int32_t>(query.value(2).toLongLong());
+    if (record.wins > 0)
+        ranks.bestRank = static_cast<std::int32_t>(query.value(3).toLongLong() + 1);
+    query.finish();
     return ranks;
 }
 
@@ -213,8 +225,7 @@ bool kreScoreStore::Store(const kreScoreSubmission &submission, std::vector<kreS
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     std::vector<kreScoreRanks> answered;
     bool ok = true;
-    QSqlQuery upsert(database);
-    upsert.prepare(kUpsert);
+    QSqlQuery &upsert = *m_upsert;
     for (const kreScoreRecord &record : submission.records) {
         ok = Run(upsert, {Text(record.gameKey), record.type, name, email, location, static_cast<qint64>(record.code),
                           record.wins, record.losses, record.score, record.time, record.bestGame, record.bestScore,

@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,8 @@ struct kreScoreTable {
     std::int32_t type = 0;
     std::int32_t players = 0;
 };
+
+class QSqlQuery;
 
 class kreScoreStore {
 public:
@@ -79,6 +82,9 @@ private:
     kreScoreRanks RanksOf(const kreScoreRecord &record, bool &ok);
 
     QString m_connection;
+    // Prepared once: a submission only binds and runs them.
+    std::unique_ptr<QSqlQuery> m_upsert;
+    std::unique_ptr<QSqlQuery> m_ranks;
     bool m_postgres = false;
     bool m_open = false;
 };
