@@ -205,6 +205,12 @@ void kreSettings::ReadProgramValues()
             site += '/';
         m_program.website = site;
     }
+    key.ReadString("scoreservice", m_program.scoreservice);
+    key.ReadString("scorecafile", m_program.scorecafile);
+    key.ReadString("scorekey", m_program.scorekey);
+    key.ReadNumber("scoremultiplier", m_program.scoremultiplier);
+    const kreScoreDefaults::Addresses addresses = kreScoreDefaults::AddressesOf(m_program.scoreservice);
+    SetAddresses(addresses.listing, addresses.scorePages, addresses.submit);
 }
 
 void kreSettings::WriteProgramValues() const
@@ -434,6 +440,15 @@ void kreSettings::ResolveCardSets()
     m_facesIndex = indexOf(m_player.cardset);
     m_backsIndex = indexOf(m_player.backs);
     m_symbolsIndex = indexOf(m_player.symbols);
+}
+
+kreScoreKeys kreSettings::ScoreKeys() const
+{
+    kreScoreKeys keys = kreScoreKeys::Defaults();
+    kreScoreKeys::FromHex(m_program.scorekey, keys.scramble);
+    if (m_program.scoremultiplier != 0)
+        keys.multiplier = m_program.scoremultiplier;
+    return keys;
 }
 
 void kreSettings::SetAddresses(const std::string &listing, const std::string &scorePages, const std::string &submit)

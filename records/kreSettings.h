@@ -19,6 +19,8 @@
 //   offset 0 block length (24), 4 flags (1 maximised, 2 minimised), 8 left, 12 top, 16 width,
 //   20 height of the normal (restored) rectangle; 32-bit little-endian numbers.
 
+#include "kreScoreDefaults.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -59,6 +61,14 @@ struct kreProgramValues {
     std::string website = kDefaultWebSite;
 
     static constexpr const char *kDefaultWebSite = "https://www.brindle-games.example/";
+    // The online high-score service: its address ("scoreservice", empty: none chosen), a file
+    // of certificate authorities for "https" ("scorecafile", empty: the system's), and the
+    // scramble table and check multiplier the service expects ("scorekey", 128 hexadecimal
+    // digits; "scoremultiplier"). All read only; missing values keep the shared defaults.
+    std::string scoreservice;
+    std::string scorecafile;
+    std::string scorekey;
+    std::uint32_t scoremultiplier = 0; // 0: the default
 };
 
 // Background kinds, global and per game.
@@ -215,6 +225,9 @@ public:
     const std::string &ScorePagesAddress() const { return m_scorePagesAddress; }
     const std::string &SubmitAddress() const { return m_submitAddress; }
     void SetAddresses(const std::string &listing, const std::string &scorePages, const std::string &submit);
+    // The scramble table and multiplier of submissions: the stored ones where valid, else the
+    // shared defaults.
+    kreScoreKeys ScoreKeys() const;
 
 private:
     void ResolveCardSets();

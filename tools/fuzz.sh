@@ -27,7 +27,7 @@ fi
 dir=${QUILLON_FUZZ_BUILD:-fuzz-build}
 # The card-set and saved-game readers live in libraries that need Qt.
 gui=OFF
-case $target in fuzz_cardset|fuzz_savedgame) gui=ON ;; esac
+case $target in fuzz_cardset|fuzz_savedgame|fuzz_scorebody) gui=ON ;; esac
 CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DQUILLON_FUZZ=ON -DQUILLON_GUI=$gui -DQUILLON_BENCH=OFF >/dev/null
 cmake --build "$dir" --target "$target"

@@ -260,3 +260,37 @@ TEST_F(SettingsTest, GameValuesWriteOnlyWhatTheKindUses)
 }
 
 } // namespace
+
+TEST_F(SettingsTest, HighScoreServiceIsUnsetUntilChosenAndKeysFallBackToTheDefaults)
+{
+    kreSettings settings;
+    {
+        clRegistryKey key;
+        ASSERT_TRUE(key.OpenWrite(kreSettings::kOptionsKey));
+        key.WriteString("help", "1");
+    }
+    settings.ReadProgramValues();
+    EXPECT_TRUE(settings.SubmitAddress().empty());
+    EXPECT_TRUE(settings.ListingAddress().empty());
+    EXPECT_EQ(settings.ScoreKeys().multiplier, kreScoreDefaults::kCheckMultiplier);
+    EXPECT_EQ(settings.ScoreKeys().scramble, kreScoreDefaults::kScrambleTable);
+    {
+        clRegistryKey key;
+        ASSERT_TRUE(key.OpenWrite(kreSettings::kOptionsKey));
+        key.WriteString("scoreservice", "https://scores.example.org/");
+        key.WriteString("scorekey", std::string(128, 'a'));
+        key.WriteNumber("scoremultiplier", std::uint32_t(31));
+    }
+    settings.ReadProgramValues();
+    EXPECT_EQ(settings.SubmitAddress(), "https://scores.example.org/topscores/kre/submit.php");
+    EXPECT_EQ(settings.ScorePagesAddress(), "https://scores.example.org/topscores/scores/vlm");
+    EXPECT_EQ(settings.ScoreKeys().multiplier, 31u);
+    EXPECT_EQ(settings.ScoreKeys().scramble[63], 0xAA);
+    {
+        clRegistryKey key;
+        ASSERT_TRUE(key.OpenWrite(kreSettings::kOptionsKey));
+        key.WriteString("scorekey", "not hex");
+    }
+    settings.ReadProgramValues();
+    EXPECT_EQ(settings.ScoreKeys().scramble, kreScoreDefaults::kScrambleTable);
+}
