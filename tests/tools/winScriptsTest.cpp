@@ -127,6 +127,16 @@ const WinScript kWinScripts[] = {
     {"Sixteens1", "win-sixteens-1.txt", "sixteens", 1, 52, Manual::kWon},
     {"FourSeasons5", "win-fourseasons-5.txt", "fourseasons", 5, 52, Manual::kRefused},
     {"DoubleKlondike5", "win-doubleklondike-5.txt", "doubleklondike", 5, 104, Manual::kRefused},
+    {"KingAlbert1", "win-kingalbert-1.txt", "kingalbert", 1, 52, Manual::kRefused},
+    {"Needle2", "win-needle-2.txt", "needle", 2, 52, Manual::kRefused},
+    {"NapoleonsSquare1", "win-napoleonssquare-1.txt", "napoleonssquare", 1, 104, Manual::kRefused},
+    {"Lucas1", "win-lucas-1.txt", "lucas", 1, 104, Manual::kRefused},
+    {"Limited2", "win-limited-2.txt", "limited", 2, 104, Manual::kRefused},
+    {"FlowerGarden1", "win-flowergarden-1.txt", "flowergarden", 1, 52, Manual::kRefused},
+    {"FortunesFavor2", "win-fortunesfavor-2.txt", "fortunesfavor", 2, 52, Manual::kRefused},
+    {"CloverLeaf1", "win-cloverleaf-1.txt", "cloverleaf", 1, 52, Manual::kRefused},
+    {"KingsintheCorners2", "win-kingsinthecorners-2.txt", "kingsinthecorners", 2, 12, Manual::kWon},
+    {"Dutchess2", "win-dutchess-2.txt", "dutchess", 2, 52, Manual::kRefused},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scripts, WinScriptsTest, testing::ValuesIn(kWinScripts),
