@@ -137,6 +137,16 @@ const WinScript kWinScripts[] = {
     {"CloverLeaf1", "win-cloverleaf-1.txt", "cloverleaf", 1, 52, Manual::kRefused},
     {"KingsintheCorners2", "win-kingsinthecorners-2.txt", "kingsinthecorners", 2, 12, Manual::kWon},
     {"Dutchess2", "win-dutchess-2.txt", "dutchess", 2, 52, Manual::kRefused},
+    {"SimpleSimon1", "win-simplesimon-1.txt", "simplesimon", 1, 52, Manual::kRefused},
+    {"ChineseKlondike1", "win-chineseklondike-1.txt", "chineseklondike", 1, 117, Manual::kRefused},
+    {"QuadrupleCanfield1", "win-quadruplecanfield-1.txt", "quadruplecanfield", 1, 208, Manual::kRefused},
+    {"FourteenOut2", "win-fourteenout-2.txt", "fourteenout", 2, 52, Manual::kWon},
+    {"Nestor1", "win-nestor-1.txt", "nestor", 1, 52, Manual::kWon},
+    {"Exit1", "win-exit-1.txt", "exit", 1, 52, Manual::kWon},
+    {"Calculation1", "win-calculation-1.txt", "calculation", 1, 52, Manual::kWon},
+    {"PortugueseSolitaire1", "win-portuguesesolitaire-1.txt", "portuguesesolitaire", 1, 52, Manual::kRefused},
+    {"SimplePairs1", "win-simplepairs-1.txt", "simplepairs", 1, 52, Manual::kWon},
+    {"BlockTen9", "win-blockten-9.txt", "blockten", 9, 48, Manual::kWon},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scripts, WinScriptsTest, testing::ValuesIn(kWinScripts),
