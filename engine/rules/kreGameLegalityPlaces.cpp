@@ -114,12 +114,14 @@ kreSolitaireGame::Verdict kreSolitaireGame::FreeParking(const kreLocation &to, c
     return fitsLeft || fitsRight ? Verdict::kStandard : Verdict::kIllegal;
 }
 
-// The picture cards go only to the places that show their picture.
+// The picture cards go only to the places of the tableau that show their picture. Moves to
+// other piles (the stock turning a picture card onto the waste) follow the standard rules: the
+// turn is recorded as a card move and checked again when the game replays.
 kreSolitaireGame::Verdict kreSolitaireGame::KingsInTheCorners(const kreLocation &to, const kreCard &moved) const
 {
-    if (!moved.IsJack() && !moved.IsQueen() && !moved.IsKing())
+    if ((!moved.IsJack() && !moved.IsQueen() && !moved.IsKing()) || !IsOn(to, kTableau))
         return Verdict::kStandard;
-    const bool marked = IsOn(to, kTableau) && FindPile(to)->symbol == moved.Rank() + krePileSymbol::kRankOffset;
+    const bool marked = FindPile(to)->symbol == moved.Rank() + krePileSymbol::kRankOffset;
     return marked ? Verdict::kStandard : Verdict::kIllegal;
 }
 

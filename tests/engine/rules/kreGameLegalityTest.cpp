@@ -420,6 +420,29 @@ TEST(kreKingsInTheCornersTest, PictureCardsGoToTheirPlacesAndPairsWaitForSpaces)
     EXPECT_FALSE(game->IsMoveLegal(pair)) << "after a card move";
 }
 
+// kingsinthecorners: the stock turns its cards, pictures too, onto the waste. The turn is
+// recorded as a card move, so the rule about the pictures' places must not refuse it when the
+// history replays; from the waste a picture still goes only to its own place.
+TEST(kreKingsInTheCornersTest, TheStockTurnsPictureCardsOntoTheWaste)
+{
+    auto game = LoadGame("<LAYOUT><TABLEAU count=\"2\"><PILE size=\"1\" base=\"any\"/><BUILD type=\"any\"/>"
+                         "<MOVE type=\"none\"/></TABLEAU><STOCK/><WASTE><PILE size=\"1\" face=\"up\"/></WASTE></LAYOUT>"
+                         "<RULES><ACTION><STOCK quick=\"dealstocktowaste\"/><TABLEAU quick=\"match10\"/></ACTION>"
+                         "<LEGALITY type=\"kingsinthecorners\"/></RULES>");
+    ASSERT_NE(game, nullptr);
+    game->Table().Pile(krePileKind::kTableau, 0)->symbol = krePileSymbol::kKing;
+    for (const char *card : {"KH", "QS", "JD"}) {
+        ASSERT_TRUE(Place(*game, std::string("s0: 5C ") + card));
+        const krePile &stock = *game->FindPile(At("s0"));
+        EXPECT_TRUE(game->IsMoveLegal(kreMove::CardMove(stock.Top()->id, At("s0", stock.TopIndex()), At("w0", 0))))
+            << card << " turned onto the waste";
+    }
+    ASSERT_TRUE(Place(*game, "w0: KH"));
+    const kreCard &king = *game->FindPile(At("w0"))->Top();
+    EXPECT_TRUE(game->IsMoveLegal(kreMove::CardMove(king.id, At("w0", 0), At("t0", 0))));
+    EXPECT_FALSE(game->IsMoveLegal(kreMove::CardMove(king.id, At("w0", 0), At("t1", 0))));
+}
+
 // trapdoor lifts the build limit for the one test: the pile keeps its limit afterwards.
 TEST(kreTrapDoorTest, TheTestLeavesTheBuildLimitAsItWas)
 {
