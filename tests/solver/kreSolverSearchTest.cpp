@@ -24,6 +24,7 @@ namespace fs = std::filesystem;
 
 const std::string kGames = QUILLON_BUILD_DIR "/bin/vorta.kregames";
 const fs::path kPlayer = QUILLON_BUILD_DIR "/bin/quillon-cli";
+const fs::path kSolver = QUILLON_BUILD_DIR "/bin/quillon-solve";
 
 // A shipped game dealt with automatic play on, as quillon-solve plays it.
 class Dealt {
@@ -194,6 +195,39 @@ TEST_P(kreSolverWinTest, PlayFoundWinsThroughThePlayer)
     }
     const cliRun::Outcome played = cliRun::Run(cliRun::Quote(kPlayer.string()) + " play " + c.game + " " +
                                                std::to_string(c.number) + " --autoplay " +
+                                               cliRun::Quote(script.string()) + " 2>&1");
+    fs::remove(script);
+    EXPECT_EQ(played.status, 0) << played.output;
+    EXPECT_NE(played.output.find("\nstatus: won "), std::string::npos) << played.output;
+}
+
+class kreSolverScriptTest : public testing::TestWithParam<Deal> {};
+
+// Deals of many families that quillon-solve wins within a second: an open game built down in
+// suit, in colour and by rank; a Golf-like game; Aces Up's discards; Scorpion's stock to the
+// tableau; games with reserves and cells.
+const Deal kScripts[] = {
+    {"acesup", 3},      {"alaska", 1},     {"bakersdozen", 1}, {"beleagueredcastle", 1},
+    {"eightoff", 1},    {"fan", 2},        {"fortress", 3},    {"golf", 3},
+    {"scorpion", 11},   {"seatowers", 1},  {"streetsandalleys", 11},
+    {"westcliff", 1},   {"whitehead", 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Shipped, kreSolverScriptTest, testing::ValuesIn(kScripts), DealName);
+
+// What quillon-solve reports as a win is one: the script it prints, played by quillon-cli from
+// the deal, ends "status: won".
+TEST_P(kreSolverScriptTest, PrintedWinIsWonThroughThePlayer)
+{
+    const Deal &c = GetParam();
+    const fs::path script = fs::path(testing::TempDir()) / ("solve-" + NameOf(c) + ".txt");
+    const std::string deal = std::string(c.game) + " " + std::to_string(c.number);
+    const cliRun::Outcome solved = cliRun::Run(cliRun::Quote(kSolver.string()) + " " + deal + " --defs " +
+                                               cliRun::Quote(kGames) + " 2>&1 > " + cliRun::Quote(script.string()) +
+                                               "; echo \"status $?\"");
+    ASSERT_NE(solved.output.find("status 0\n"), std::string::npos) << solved.output;
+    const cliRun::Outcome played = cliRun::Run(cliRun::Quote(kPlayer.string()) + " play " + deal + " --defs " +
+                                               cliRun::Quote(kGames) + " --autoplay " +
                                                cliRun::Quote(script.string()) + " 2>&1");
     fs::remove(script);
     EXPECT_EQ(played.status, 0) << played.output;
