@@ -170,6 +170,9 @@ const Deal kDeals[] = {
     {"freecell", 5}, {"freecell", 8}, {"klondike", 4}, {"yukon", 1}, {"canfield", 3},
     // Lost when its piles hashed as a set: the stock deals to them by place.
     {"acesup", 3},
+    // Needs the look to the cards the foundations take next: the general scores alone take
+    // 150000 positions.
+    {"freecell", 178},
 };
 
 INSTANTIATE_TEST_SUITE_P(Shipped, kreSolverWinTest, testing::ValuesIn(kDeals), DealName);
