@@ -34,7 +34,7 @@ wins() {
 
 printf '%-20s %8s %8s   (deals 1-%s, %s s of processor time each)\n' game before after "$deals" "$seconds"
 for game in $games; do
-    before=$(wins "$old" "$game")
-    after=$(wins "$new" "$game")
+    before=$(wins "$old" "$game" 2>/dev/null)
+    after=$(wins "$new" "$game" 2>/dev/null)
     printf '%-20s %5s/%-3s %5s/%-3s\n' "$game" "$before" "$deals" "$after" "$deals"
 done
