@@ -8,7 +8,8 @@
 # writes in fc-solve's format and quillon-cli deals as "freecell N" (the script checks that the
 # two boards agree before it times anything). Each run is timed from start to exit, program
 # start included, and stopped after SECONDS (default 10). The script prints each solver's
-# count of deals solved and the median and 90th percentile of its times.
+# count of deals solved and the median and 90th percentile of its times, in wall time and in
+# processor time (which a machine busy with other work does not inflate).
 set -eu
 first=${1:-1}
 last=${2:-1000}
@@ -29,6 +30,18 @@ ours() {
 
 now() { date +%s%N; }
 
+# The processor time (user and system, in ms) of every program this script has run and waited
+# for so far, into cpu_ms: the shell's own count (read in this shell, not a subshell), which a
+# machine busy with other work does not inflate.
+cpu() {
+    times > "$work/cpu"
+    cpu_ms=$(awk 'NR == 2 {
+        ms = 0
+        for (i = 1; i <= 2; ++i) { split($i, p, "m"); sub("s", "", p[2]); ms += p[1] * 60000 + p[2] * 1000 }
+        printf "%d\n", ms
+    }' "$work/cpu")
+}
+
 n=$first
 while [ "$n" -le "$last" ]; do
     make-microsoft-freecell-board "$n" > "$work/board"
@@ -37,11 +50,15 @@ while [ "$n" -le "$last" ]; do
         exit 1
     fi
     start=$(now)
-    if timeout "$seconds" fc-solve "$work/board" 2>/dev/null | grep -q "This game is solveable"; then fc=1; else fc=0; fi
+    cpu; cpu0=$cpu_ms
+    timeout "$seconds" fc-solve "$work/board" > "$work/fc" 2>/dev/null || true
     middle=$(now)
+    cpu; cpu1=$cpu_ms
+    if grep -q "This game is solveable" "$work/fc"; then fc=1; else fc=0; fi
     if timeout "$seconds" "$solver" freecell "$n" >/dev/null 2>&1; then qs=1; else qs=0; fi
     end=$(now)
-    echo "$n $fc $(( (middle - start) / 1000000 )) $qs $(( (end - middle) / 1000000 ))" >> "$work/times"
+    cpu; cpu2=$cpu_ms
+    echo "$n $fc $(( (middle - start) / 1000000 )) $qs $(( (end - middle) / 1000000 )) $((cpu1 - cpu0)) $((cpu2 - cpu1))" >> "$work/times"
     n=$((n + 1))
 done
 
@@ -56,9 +73,12 @@ summary() {
         }'
 }
 
-echo "FreeCell deals $first-$last, at most $seconds s each:"
+echo "FreeCell deals $first-$last, at most $seconds s each; wall time:"
 summary 2 3 fc-solve
 summary 4 5 quillon-solve
+echo "processor time:"
+summary 2 6 fc-solve
+summary 4 7 quillon-solve
 both=$(awk '$2 == 1 && $4 == 0 { printf "%s ", $1 }' "$work/times")
 [ -z "$both" ] || echo "solved by fc-solve only: $both"
 only=$(awk '$2 == 0 && $4 == 1 { printf "%s ", $1 }' "$work/times")

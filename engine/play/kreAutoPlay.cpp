@@ -122,9 +122,11 @@ bool PlayFromReserves(kreSolitaireGame &game)
 
 } // namespace
 
+// One set of starts per thread: a search on a thread of its own (the solver's) plays with
+// automatic play too, and must neither race with the player's game nor move its starts.
 kreSearchStarts &kreSearchStarts::Program()
 {
-    static kreSearchStarts starts;
+    static thread_local kreSearchStarts starts;
     return starts;
 }
 

@@ -12,7 +12,7 @@ struct kreSearchStarts {
     int hint[kKinds] = {};       // by pile kind: the pile a card-move hint search begins with
     int pairHint[kKinds] = {};   // by pile kind: the same for the pair search
 
-    // The program's starts.
+    // The program's starts, those of the calling thread (the player's game plays on one).
     static kreSearchStarts &Program();
     // Back to the first piles, as at program start (the tests begin each case here).
     static void Reset() { Program() = kreSearchStarts(); }

@@ -24,6 +24,7 @@ namespace fs = std::filesystem;
 
 const std::string kGames = QUILLON_BUILD_DIR "/bin/vorta.kregames";
 const fs::path kPlayer = QUILLON_BUILD_DIR "/bin/quillon-cli";
+const fs::path kSolver = QUILLON_BUILD_DIR "/bin/quillon-solve";
 
 // A shipped game dealt with automatic play on, as quillon-solve plays it.
 class Dealt {
@@ -45,11 +46,11 @@ private:
     bool m_started = false;
 };
 
-// The hash of the table computed afresh, every card pushed again.
-std::uint64_t FreshHash(const kreSolitaireGame &game, bool tableauAsSet)
+// The hash of the table computed afresh, every card pushed again, keyed as the search keys it.
+std::uint64_t FreshHash(const kreSolitaireGame &game)
 {
     kreSolverPosition position;
-    position.Reset(game.Table(), tableauAsSet);
+    kreSolverSearch::ResetPosition(game, position);
     return position.Hash();
 }
 
@@ -84,15 +85,17 @@ TEST(kreSolverPositionTest, EveryStepUndoneGivesTheHashBack)
         ASSERT_TRUE(search.Do(step)) << text;
         EXPECT_NE(search.Position().Hash(), before) << text;
         // Kept card by card, the hash is the one the whole table gives.
-        EXPECT_EQ(search.Position().Hash(), FreshHash(dealt.Game(), false)) << text;
+        EXPECT_EQ(search.Position().Hash(), FreshHash(dealt.Game())) << text;
         search.Undo();
         EXPECT_EQ(search.Position().Hash(), before) << text;
     }
-    EXPECT_EQ(FreshHash(dealt.Game(), false), before);
+    EXPECT_EQ(FreshHash(dealt.Game()), before);
 }
 
 struct Orders {
     const char *name;
+    const char *game;
+    int number;
     std::vector<std::string> first;
     std::vector<std::string> second;
     bool same; // the two orders reach positions the hash takes as one
@@ -105,13 +108,17 @@ std::ostream &operator<<(std::ostream &out, const Orders &c)
 
 class kreSolverOrdersTest : public testing::TestWithParam<Orders> {};
 
-// Deal 1: t0 ends in 6S, t1 in 9C, t3 in 6H; the free cells are r0 to r3.
+// FreeCell deal 1: t0 ends in 6S, t1 in 9C, t3 in 6H; the free cells are r0 to r3.
+// Aces Up deal 3: t0 AD, t1 6H, t2 2C, t3 KH; a click on t1 discards the 6H.
 const Orders kOrders[] = {
-    {"SwappedMoves", {"move t0 r0", "move t1 r1"}, {"move t1 r1", "move t0 r0"}, true},
+    {"SwappedMoves", "freecell", 1, {"move t0 r0", "move t1 r1"}, {"move t1 r1", "move t0 r0"}, true},
     // The free cells count as a set: which cell holds a card makes no difference.
-    {"OtherCells", {"move t0 r0", "move t1 r1"}, {"move t1 r0", "move t0 r1"}, true},
-    {"OtherCards", {"move t0 r0"}, {"move t1 r0"}, false},
-    {"OneMoveMore", {"move t0 r0"}, {"move t0 r0", "move t1 r1"}, false},
+    {"OtherCells", "freecell", 1, {"move t0 r0", "move t1 r1"}, {"move t1 r0", "move t0 r1"}, true},
+    {"OtherCards", "freecell", 1, {"move t0 r0"}, {"move t1 r0"}, false},
+    {"OneMoveMore", "freecell", 1, {"move t0 r0"}, {"move t0 r0", "move t1 r1"}, false},
+    // The stock deals one card onto each pile in turn, so the AD on t0 and the AD on t1 go on
+    // to different positions: the tableau piles do not count as a set.
+    {"PilesDealtByPlace", "acesup", 3, {"click t1"}, {"click t1", "move t0 t1"}, false},
 };
 
 std::string OrdersName(const testing::TestParamInfo<Orders> &param)
@@ -119,14 +126,14 @@ std::string OrdersName(const testing::TestParamInfo<Orders> &param)
     return param.param.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(FreeCell, kreSolverOrdersTest, testing::ValuesIn(kOrders), OrdersName);
+INSTANTIATE_TEST_SUITE_P(Shipped, kreSolverOrdersTest, testing::ValuesIn(kOrders), OrdersName);
 
 TEST_P(kreSolverOrdersTest, HashTellsPositionsApart)
 {
     const Orders &c = GetParam();
     std::uint64_t hashes[2] = {};
     for (int order = 0; order < 2; ++order) {
-        Dealt dealt("freecell", 1);
+        Dealt dealt(c.game, c.number);
         ASSERT_TRUE(dealt.IsStarted());
         kreSolverSearch search(dealt.Game());
         for (const std::string &text : order == 0 ? c.first : c.second)
@@ -161,6 +168,11 @@ class kreSolverWinTest : public testing::TestWithParam<Deal> {};
 // Deals the search wins within a few thousand positions.
 const Deal kDeals[] = {
     {"freecell", 5}, {"freecell", 8}, {"klondike", 4}, {"yukon", 1}, {"canfield", 3},
+    // Lost when its piles hashed as a set: the stock deals to them by place.
+    {"acesup", 3},
+    // Needs the look to the cards the foundations take next: the general scores alone take
+    // 150000 positions.
+    {"freecell", 178},
 };
 
 INSTANTIATE_TEST_SUITE_P(Shipped, kreSolverWinTest, testing::ValuesIn(kDeals), DealName);
@@ -186,6 +198,39 @@ TEST_P(kreSolverWinTest, PlayFoundWinsThroughThePlayer)
     }
     const cliRun::Outcome played = cliRun::Run(cliRun::Quote(kPlayer.string()) + " play " + c.game + " " +
                                                std::to_string(c.number) + " --autoplay " +
+                                               cliRun::Quote(script.string()) + " 2>&1");
+    fs::remove(script);
+    EXPECT_EQ(played.status, 0) << played.output;
+    EXPECT_NE(played.output.find("\nstatus: won "), std::string::npos) << played.output;
+}
+
+class kreSolverScriptTest : public testing::TestWithParam<Deal> {};
+
+// Deals of many families that quillon-solve wins within a second: an open game built down in
+// suit, in colour and by rank; a Golf-like game; Aces Up's discards; Scorpion's stock to the
+// tableau; games with reserves and cells.
+const Deal kScripts[] = {
+    {"acesup", 3},      {"alaska", 1},     {"bakersdozen", 1}, {"beleagueredcastle", 1},
+    {"eightoff", 1},    {"fan", 2},        {"fortress", 3},    {"golf", 3},
+    {"scorpion", 11},   {"seatowers", 1},  {"streetsandalleys", 11},
+    {"westcliff", 1},   {"whitehead", 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Shipped, kreSolverScriptTest, testing::ValuesIn(kScripts), DealName);
+
+// What quillon-solve reports as a win is one: the script it prints, played by quillon-cli from
+// the deal, ends "status: won".
+TEST_P(kreSolverScriptTest, PrintedWinIsWonThroughThePlayer)
+{
+    const Deal &c = GetParam();
+    const fs::path script = fs::path(testing::TempDir()) / ("solve-" + NameOf(c) + ".txt");
+    const std::string deal = std::string(c.game) + " " + std::to_string(c.number);
+    const cliRun::Outcome solved = cliRun::Run(cliRun::Quote(kSolver.string()) + " " + deal + " --defs " +
+                                               cliRun::Quote(kGames) + " 2>&1 > " + cliRun::Quote(script.string()) +
+                                               "; echo \"status $?\"");
+    ASSERT_NE(solved.output.find("status 0\n"), std::string::npos) << solved.output;
+    const cliRun::Outcome played = cliRun::Run(cliRun::Quote(kPlayer.string()) + " play " + deal + " --defs " +
+                                               cliRun::Quote(kGames) + " --autoplay " +
                                                cliRun::Quote(script.string()) + " 2>&1");
     fs::remove(script);
     EXPECT_EQ(played.status, 0) << played.output;

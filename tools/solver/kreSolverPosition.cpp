@@ -16,11 +16,6 @@ std::uint64_t Mix(std::uint64_t value)
     return value ^ (value >> 31);
 }
 
-// Foundations and reserves are interchangeable within their kind.
-bool IsInterchangeable(int kind)
-{
-    return kind == krePileKind::kFoundation || kind == krePileKind::kReserve;
-}
 
 std::uint8_t CardByte(const kreCard &card)
 {
@@ -46,7 +41,7 @@ std::uint64_t kreSolverPosition::PileValue(const Range &range)
     return Mix(range.key ^ range.salt) + Mix(range.state ^ ~range.salt);
 }
 
-void kreSolverPosition::Reset(const kreTable &table, bool tableauAsSet)
+void kreSolverPosition::Reset(const kreTable &table, bool tableauAsSet, bool reservesAsSet)
 {
     m_piles.assign(static_cast<std::size_t>(table.Count()), Range());
     int total = 0;
@@ -61,7 +56,11 @@ void kreSolverPosition::Reset(const kreTable &table, bool tableauAsSet)
         Range &range = m_piles[p];
         range.start = p * capacity;
         range.capacity = capacity;
-        const bool asSet = IsInterchangeable(pile.Kind()) || (tableauAsSet && pile.Kind() == krePileKind::kTableau);
+        // Foundations, and reserves and tableau piles where the caller says so, are
+        // interchangeable within their kind.
+        const int kind = pile.Kind();
+        const bool asSet = kind == krePileKind::kFoundation || (reservesAsSet && kind == krePileKind::kReserve) ||
+                           (tableauAsSet && kind == krePileKind::kTableau);
         const std::uint64_t index = asSet ? 0xffff : static_cast<std::uint64_t>(pile.index);
         range.salt = Mix(static_cast<std::uint64_t>(pile.Kind()) << 16 | index);
         range.state = PileState(pile);

@@ -5,11 +5,12 @@
 //
 // The hash is a Zobrist hash: every card byte at every depth of a pile has a key of its own,
 // and a pile's key is the exclusive or of the keys of its cards, so pushing or popping a card
-// changes it by one key. The position's hash adds the piles' keys up; foundations and reserves
-// count as a set (a card in the second cell or the first is one position, not two), so their
-// keys do not depend on which pile of the kind they are; so do the tableau piles of a game whose
-// rules treat them all alike. The pile state the rules read beyond
-// the cards (redeals used, a base rank the deal assigned) is hashed as well.
+// changes it by one key. The position's hash adds the piles' keys up; foundations count as a
+// set (a card on the second foundation or the first is one position, not two), so their keys
+// do not depend on which pile of the kind they are; so do the reserves, unless something deals
+// to them by place, and the tableau piles of a game whose rules treat them all alike. The pile
+// state the rules read beyond the cards (redeals used, a base rank the deal assigned) is hashed
+// as well.
 //
 // The form holds no rule: the engine's table is the one the rules are asked about, and Sync
 // brings this form in step with it after the engine carried a move out or undid it.
@@ -22,8 +23,9 @@ class kreTable;
 class kreSolverPosition {
 public:
     // Sizes the form for the table's piles and copies it. tableauAsSet: the tableau piles are
-    // alike and no rule tells them apart, so they count as a set too.
-    void Reset(const kreTable &table, bool tableauAsSet = false);
+    // alike and no rule tells them apart, so they count as a set too. reservesAsSet false: a
+    // rule deals to the reserves by place, so they count pile by pile.
+    void Reset(const kreTable &table, bool tableauAsSet = false, bool reservesAsSet = true);
     // Brings the form in step with the table (of the same game), changing only the cards of
     // each pile above the lowest one that differs.
     void Sync(const kreTable &table);

@@ -115,9 +115,43 @@ std::uint64_t PositionKey(const kreTable &table)
     return hash.Value();
 }
 
+// Cards lying above the lowest card of each suit still in play, the card that suit's foundation
+// most likely needs next: each must move before that card can go home.
+int BuriedCount(const kreTable &table)
+{
+    constexpr int kSuits = kreSuit::kSpades + 1;
+    int lowest[kSuits] = {};
+    for (int &rank : lowest)
+        rank = kreCard::kRanks + 1;
+    for (int p = 0; p < table.Count(); ++p) {
+        const krePile &pile = *table.At(p);
+        if (!IsOpenPlace(pile.Kind()))
+            continue;
+        for (int i = 0; i < pile.Count(); ++i) {
+            const kreCard &card = *pile.At(i);
+            const int suit = card.Suit();
+            if (suit > kreSuit::kNone && suit < kSuits)
+                lowest[suit] = std::min(lowest[suit], card.Rank());
+        }
+    }
+    int buried = 0;
+    for (int p = 0; p < table.Count(); ++p) {
+        const krePile &pile = *table.At(p);
+        if (!IsOpenPlace(pile.Kind()))
+            continue;
+        for (int i = 0; i < pile.Count(); ++i) {
+            const kreCard &card = *pile.At(i);
+            const int suit = card.Suit();
+            if (suit > kreSuit::kNone && suit < kSuits && card.Rank() == lowest[suit])
+                buried += pile.Count() - 1 - i;
+        }
+    }
+    return buried;
+}
+
 int Score(const kreTable &table, int deckCount, const Weights &weights)
 {
-    int score = 0;
+    int score = weights.buried != 0 ? -weights.buried * BuriedCount(table) : 0;
     int onTable = 0;
     for (int p = 0; p < table.Count(); ++p) {
         const krePile &pile = *table.At(p);

@@ -45,15 +45,50 @@ bool HaveSameRules(const krePile &a, const krePile &b, bool compareLimits)
            (!compareLimits || (a.moveMax == b.moveMax && a.buildMax == b.buildMax));
 }
 
+// Whether an action only turns the stock onto a waste or gathers it back: it deals no card to a
+// tableau pile or reserve by its place. Dealing one card to each pile in turn (Aces Up, Spider)
+// or to the reserves in order does: two tables whose piles hold the same cards in another order
+// then go on to different positions, and must not count as one.
+bool LeavesPlacesAlone(int action)
+{
+    switch (action) {
+    case kreAction::kNone:
+    case kreAction::kRefreshStock:
+    case kreAction::kDealStockToWaste:
+    case kreAction::kDealStockToWasteRush:
+    case kreAction::kDealStockToSameWaste:
+    case kreAction::kRefreshStockFromWastes:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// No click of the game deals to the tableau or the reserves by place.
+bool HasPlaceFreeActions(const kreSolitaireGame &game)
+{
+    const kreGameSettings &settings = game.Settings();
+    for (int kind = krePileKind::kFirst; kind <= krePileKind::kLast; ++kind) {
+        if (!LeavesPlacesAlone(settings.actions[kind].quick) || !LeavesPlacesAlone(settings.actions[kind].empty))
+            return false;
+    }
+    const kreTable &table = game.Table();
+    for (int p = 0; p < table.Count(); ++p) {
+        if (!LeavesPlacesAlone(table.At(p)->quickAction))
+            return false;
+    }
+    return true;
+}
+
 // The tableau piles may count as a set when nothing tells them apart: the game has no rule of
 // its own that reads the piles by their places (a LEGALITY, FORCE, KLUDGE or UPDATE code other
 // than the FreeCell run limits, which treat every pile alike), no pile names piles by index in
-// its filters, and every tableau pile has the same rules.
+// its filters, no click deals to them by place, and every tableau pile has the same rules.
 bool IsTableauInterchangeable(const kreSolitaireGame &game)
 {
     const kreGameSettings &settings = game.Settings();
     const bool freeCellUpdate = settings.update == kreUpdate::kFreeCell;
-    if (settings.legality != kreLegality::kStandard || settings.force != kreForce::kNone ||
+    if (!HasPlaceFreeActions(game) || settings.legality != kreLegality::kStandard || settings.force != kreForce::kNone ||
         settings.kludge != kreKludge::kNone || (settings.update != kreUpdate::kNone && !freeCellUpdate))
         return false;
     const kreTable &table = game.Table();
@@ -78,7 +113,12 @@ constexpr long kFirstRound = 2000;
 
 kreSolverSearch::kreSolverSearch(kreSolitaireGame &game) : m_game(game)
 {
-    m_position.Reset(game.Table());
+    ResetPosition(game, m_position);
+}
+
+void kreSolverSearch::ResetPosition(const kreSolitaireGame &game, kreSolverPosition &position)
+{
+    position.Reset(game.Table(), IsTableauInterchangeable(game), HasPlaceFreeActions(game));
 }
 
 void kreSolverSearch::Steps(std::vector<Step> &steps) const
@@ -358,7 +398,7 @@ kreSolverSearch::Result kreSolverSearch::Search(const Limits &limits, const kreS
     m_wonNode = -1;
     m_broken = false;
     m_game.Gestures().Cancel();
-    m_position.Reset(m_game.Table(), IsTableauInterchangeable(m_game));
+    ResetPosition(m_game, m_position);
     m_nodes[0].hash = m_position.Hash();
     m_seen.insert(m_position.Hash());
     Result result;

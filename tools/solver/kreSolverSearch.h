@@ -90,6 +90,9 @@ public:
     bool Do(const Step &step);
     void Undo();
     const kreSolverPosition &Position() const { return m_position; }
+    // Copies the game's table into position keyed as the search keys it: which piles count as
+    // a set follows from the game's rules and actions.
+    static void ResetPosition(const kreSolitaireGame &game, kreSolverPosition &position);
 
 private:
     // A position met: the step that led there from its parent, and its hash to make sure it is

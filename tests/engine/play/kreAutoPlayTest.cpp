@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 
 using kreLegalityTest::At;
 using kreLegalityTest::LoadGame;
@@ -274,5 +275,25 @@ const DealCase kDealCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Deals, kreAutoMoveDealTest, testing::ValuesIn(kDealCases),
                          kreLegalityTest::CaseName<DealCase>);
+
+// Each thread has starts of its own: a search on a thread of its own (the solver's worker)
+// plays with automatic play too, and leaves the player's thread's starts as they were.
+TEST(kreSearchStartsTest, ThreadsKeepStartsOfTheirOwn)
+{
+    kreSearchStarts::Reset();
+    kreSearchStarts::Program().autoPlay = 3;
+    kreSearchStarts::Program().hint[krePileKind::kTableau] = 2;
+    int seen = -1;
+    std::thread other([&seen] {
+        seen = kreSearchStarts::Program().autoPlay;
+        kreSearchStarts::Program().autoPlay = 5;
+        kreSearchStarts::Program().hint[krePileKind::kTableau] = 6;
+    });
+    other.join();
+    EXPECT_EQ(seen, 0);
+    EXPECT_EQ(kreSearchStarts::Program().autoPlay, 3);
+    EXPECT_EQ(kreSearchStarts::Program().hint[krePileKind::kTableau], 2);
+    kreSearchStarts::Reset();
+}
 
 } // namespace
