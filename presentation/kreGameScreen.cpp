@@ -4,6 +4,9 @@
 #include "kreBackupCommands.h"
 #include "kreCardSetInfo.h"
 #include "kreCatalogue.h"
+#include "kreCelebration.h"
+#include "kreResultsDialog.h"
+#include "kreStatisticsDialog.h"
 #include "kreCustomSizeDialog.h"
 #include "kreSelectDialog.h"
 #include "kreGameInfo.h"
@@ -31,7 +34,8 @@ namespace {
 using namespace kreCommand;
 
 constexpr int kCardSizePresets = 5;
-constexpr int kMissingDialogs[] = {kStatistics, kStatisticsButton};
+// Commands whose dialogs the program does not have yet.
+constexpr int kMissingDialogs[] = {kHighScores};
 
 QString Text(const char *text) { return QString::fromUtf8(text); }
 
@@ -373,6 +377,15 @@ bool kreGameScreen::IsPaused() const { return m_game && m_game->IsPaused(); }
 
 void kreGameScreen::ToggleFavorite() { m_session->ToggleFavorite(); }
 
+void kreGameScreen::ShowStatistics()
+{
+    const kreStatisticsDialog::Outcome outcome = kreStatisticsDialog::Run(
+        m_owner.Window(), m_session->Statistics(), m_owner.Settings(), kreStatisticsDialog::Origin::kRunningGame);
+    // A climb whose record was cleared starts again at its first level.
+    if (outcome == kreStatisticsDialog::Outcome::kClimbCleared)
+        m_session->StartDeal(1);
+}
+
 void kreGameScreen::CreateShortcut()
 {
     kreBackupCommands::CreateDesktopShortcut(m_owner.Window(), m_owner.Settings().PlayerName(), m_entry.Name());
@@ -520,6 +533,16 @@ kreSessionWindow::Results kreGameScreen::ShowResults(const kreGameResult &result
 {
     if (m_resultsHandler)
         return m_resultsHandler(result, climb, chosenNumber);
+    kreCelebration celebration(*m_graphics);
+    const kreResultsDialog::Outcome outcome = kreResultsDialog::Run(m_owner.Window(), m_session->Statistics(),
+                                                                    m_owner.Settings(), result, &celebration);
+    switch (outcome.choice) {
+    case kreResultsDialog::Choice::kNew: return Results::kNew;
+    case kreResultsDialog::Choice::kNext: return Results::kNext;
+    case kreResultsDialog::Choice::kPrevious: return Results::kPrevious;
+    case kreResultsDialog::Choice::kPlay: chosenNumber = outcome.number; return Results::kPlay;
+    case kreResultsDialog::Choice::kExit: return Results::kExit;
+    }
     return Results::kClose;
 }
 

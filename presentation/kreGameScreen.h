@@ -54,6 +54,7 @@ public:
     bool IsPaused() const override;
     void ToggleFavorite() override;
     void CreateShortcut() override;
+    void ShowStatistics() override;
     void ToggleGameSaving() override;
     void ToggleAutoPlay() override;
     void OptionsChanged() override;

@@ -10,6 +10,11 @@
 
 #include <charconv>
 #include <memory>
+#include "clCompiler.h"
+
+// This file builds its texts with a word in front of a temporary string, which GCC 12 at -O3
+// takes for an overlapping copy (see clCompiler.h).
+CL_GCC_RESTRICT_FALSE_POSITIVE_BEGIN
 
 namespace kreHttpPost {
 
@@ -296,3 +301,5 @@ kreHttpAnswer Post(const kreHttpRequest &request)
 }
 
 } // namespace kreHttpPost
+
+CL_GCC_RESTRICT_FALSE_POSITIVE_END
