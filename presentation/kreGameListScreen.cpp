@@ -1,5 +1,7 @@
 #include "kreGameListScreen.h"
 
+#include "kreStatisticsDialog.h"
+
 #include "clAudio.h"
 #include "clImage.h"
 #include "kreCatalogue.h"
@@ -45,9 +47,7 @@ constexpr int kDefaultTableWidth = 640;
 constexpr int kDefaultTableHeight = 480;
 
 // The commands of the list whose dialogs are not part of the program yet: greyed, never faked.
-constexpr int kWithoutDialog[] = {
-    kOptions, kHighScores, kBackupStatistics, kRestoreStatistics, kStatistics, kStatisticsButton, kCardBacks,
-};
+constexpr int kWithoutDialog[] = {kHighScores, kCardBacks};
 
 bool HasNoDialog(int command)
 {
@@ -291,7 +291,7 @@ void kreGameListScreen::BuildToolBar()
     bar.AddSeparator();
     bar.AddButton(2, kRandom, label(" Random "));
     bar.AddSeparator();
-    bar.AddButton(3, kOptions, label(" Options "), false);
+    bar.AddButton(3, kOptions, label(" Options "));
     bar.AddSeparator();
     bar.AddButton(4, kWebSite, label(" Web Site "));
     bar.AddSeparator();
@@ -709,6 +709,19 @@ void kreGameListScreen::Hint()
     const int row = SelectedRow();
     const int topic = row >= 0 ? m_rows.Row(row).entry->HelpId() : kRulesTopic;
     m_owner.OpenHelp(std::to_string(topic).c_str());
+}
+
+void kreGameListScreen::ShowStatistics()
+{
+    const int row = SelectedRow();
+    if (row < 0)
+        return;
+    const kreGameInfo &entry = *m_rows.Row(row).entry;
+    kreStatistics statistics;
+    if (!statistics.Load(m_owner.Settings().PlayerName(), entry.FileName(), entry.Name(), false))
+        return;
+    kreStatisticsDialog::Run(m_owner.Window(), statistics, m_owner.Settings(), kreStatisticsDialog::Origin::kGameList);
+    Refill();
 }
 
 void kreGameListScreen::ToggleFavorite()

@@ -45,6 +45,7 @@ public:
     void RestartGame() override;
     void ShowRules() override;
     void Hint() override;
+    void ShowStatistics() override;
     void PlaySelected() override;
     void ToggleFavorite() override;
     void OptionsChanged() override;

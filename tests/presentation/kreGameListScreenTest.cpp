@@ -361,11 +361,11 @@ TEST_F(GameListTest, WithoutAGameScreenTheListStays)
 TEST_F(GameListTest, CommandsWithoutTheirDialogsAreGreyed)
 {
     Open();
-    for (int command : {kreCommand::kOptions, kreCommand::kHighScores, kreCommand::kBackupStatistics,
-                        kreCommand::kRestoreStatistics, kreCommand::kStatistics, kreCommand::kCardBacks}) {
+    for (int command : {kreCommand::kHighScores, kreCommand::kCardBacks})
         EXPECT_FALSE(m_window->Menu().IsEnabled(command)) << command;
-    }
-    EXPECT_FALSE(m_window->ToolBar().IsEnabled(kreCommand::kOptions));
+    for (int command : {kreCommand::kOptions, kreCommand::kBackupStatistics, kreCommand::kRestoreStatistics})
+        EXPECT_TRUE(m_window->Menu().IsEnabled(command)) << command;
+    EXPECT_TRUE(m_window->ToolBar().IsEnabled(kreCommand::kOptions));
     EXPECT_TRUE(m_window->ToolBar().IsEnabled(kreCommand::kRandom));
     EXPECT_TRUE(m_window->ToolBar().IsEnabled(kreCommand::kExit));
 }
@@ -388,7 +388,7 @@ TEST_F(GameListTest, TheContextMenuOffersPlayOnlyWithASelection)
     EXPECT_TRUE(action(kreCommand::kNewGame)->isEnabled());
     EXPECT_FALSE(action(kreCommand::kViewReset)->isEnabled());
     EXPECT_TRUE(action(kreCommand::kViewLargeIcons)->isChecked());
-    EXPECT_FALSE(action(kreCommand::kStatisticsButton)->isEnabled());
+    EXPECT_TRUE(action(kreCommand::kStatisticsButton)->isEnabled()) << "the statistics of the selected game";
     menu->hide();
     action(kreCommand::kNewGame)->trigger();
     EXPECT_EQ(m_started, Names{"Golf"});
