@@ -47,7 +47,7 @@ constexpr int kDefaultTableWidth = 640;
 constexpr int kDefaultTableHeight = 480;
 
 // The commands of the list whose dialogs are not part of the program yet: greyed, never faked.
-constexpr int kWithoutDialog[] = {kHighScores, kCardBacks};
+constexpr int kWithoutDialog[] = {kHighScores};
 
 bool HasNoDialog(int command)
 {

@@ -16,6 +16,8 @@
 #include "kreMenuResource.h"
 #include "kreOptionsSheet.h"
 #include "kreResourceIds.h"
+#include "kreOptionsSheet.h"
+#include "kreSelectBack.h"
 #include "kreSettings.h"
 #include "kreWebPages.h"
 #include "kreSettings.h"
@@ -468,6 +470,9 @@ void kreInterface::Command(int command)
     case kClimbMode:
         FlipClimbMode();
         return;
+    case kCardBacks:
+        ChooseCardBack();
+        return;
     case kListingPage:
         if (m_settings.ListingAddress().empty())
             QMessageBox::information(m_window.get(), QString::fromLatin1(kProductName), QString::fromLatin1(kNoScoreService));
@@ -529,6 +534,32 @@ void kreInterface::ScreenCommand(int command)
     case kViewDetails: screen->ViewDetails(); break;
     default: break; // the options sheet and the dialogs of later screens
     }
+}
+
+void kreInterface::ChooseCardBack()
+{
+    const std::vector<kreSelectBack::CardSetFile> files = CardSetFiles(m_settings, m_dataFolder);
+    krePlayerValues &player = m_settings.Player();
+    int file = m_settings.BacksIndex();
+    int number = player.cardback;
+    const std::string opening = player.backs;
+    // Another file is shown on the table at once; Cancel gives the opening one back.
+    const auto fileChanged = [this, &files](int index) {
+        if (index < 0 || index >= static_cast<int>(files.size()))
+            return;
+        m_settings.Player().backs = files[static_cast<std::size_t>(index)].path;
+        LayoutBars();
+    };
+    if (!kreSelectBack::Run(m_window.get(), files, file, number, kreCardSize{71, 96}, fileChanged)) {
+        player.backs = opening;
+        LayoutBars();
+        return;
+    }
+    player.cardback = number;
+    if (file >= 0 && file < static_cast<int>(files.size()))
+        player.backs = files[static_cast<std::size_t>(file)].path;
+    m_settings.WritePlayerValues();
+    LayoutBars();
 }
 
 bool kreInterface::SwitchPlayer(const std::string &name)

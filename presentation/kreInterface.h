@@ -143,6 +143,7 @@ private:
     void CreateStatusBar();
     void StorePlacement();
     void FlipClimbMode();
+    void ChooseCardBack();
     void SelectCardSize(int command);
     void ScreenCommand(int command);
     bool StartGameScreen(const std::string &gameName, const std::string &savedFile);

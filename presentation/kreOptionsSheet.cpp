@@ -28,21 +28,6 @@ bool RunOptionsSheet(QWidget *owner, kreOptionsHost &host)
 
 namespace {
 
-// The installed card sets by display name (the file name when the file cannot be read).
-std::vector<kreSelectBack::CardSetFile> CardSetFiles(const kreSettings &settings, const QString &dataFolder)
-{
-    std::vector<kreSelectBack::CardSetFile> files;
-    for (const std::string &file : settings.InstalledCardSets()) {
-        const QString path = QFileInfo(QString::fromStdString(file)).isAbsolute()
-                                 ? QString::fromStdString(file)
-                                 : QDir(dataFolder).filePath(QString::fromStdString(file));
-        kreCardSetInfo info;
-        const bool read = info.Read(path.toStdString().c_str()) && !info.Name().empty();
-        files.push_back({read ? info.Name() : QFileInfo(path).fileName().toStdString(), file});
-    }
-    return files;
-}
-
 // The group editor over the groups file; the game list reads its groups again after a save.
 bool EditGroups(kreInterface &window, QWidget *owner)
 {
@@ -60,6 +45,22 @@ bool EditGroups(kreInterface &window, QWidget *owner)
 }
 
 } // namespace
+
+// The installed card sets by display name (the file name when the file cannot be read).
+std::vector<kreSelectBack::CardSetFile> CardSetFiles(const kreSettings &settings, const QString &dataFolder)
+{
+    std::vector<kreSelectBack::CardSetFile> files;
+    for (const std::string &file : settings.InstalledCardSets()) {
+        const QString path = QFileInfo(QString::fromStdString(file)).isAbsolute()
+                                 ? QString::fromStdString(file)
+                                 : QDir(dataFolder).filePath(QString::fromStdString(file));
+        kreCardSetInfo info;
+        const bool read = info.Read(path.toStdString().c_str()) && !info.Name().empty();
+        files.push_back({read ? info.Name() : QFileInfo(path).fileName().toStdString(), file});
+    }
+    return files;
+}
+
 
 bool RunOptionsSheet(kreInterface &window)
 {

@@ -53,3 +53,7 @@ struct kreOptionsHost {
 bool RunOptionsSheet(QWidget *owner, kreOptionsHost &host);
 // The Options command of the window: the host built from the window, its screen and settings.
 bool RunOptionsSheet(kreInterface &window);
+
+// The installed card sets of the settings by display name (the file name when the file cannot
+// be read), for the card-back and card-set choices.
+std::vector<kreSelectBack::CardSetFile> CardSetFiles(const kreSettings &settings, const QString &dataFolder);

@@ -6,6 +6,7 @@
 #include "clFaultHandler.h"
 #include "clStandardFolders.h"
 #include "clWindow.h"
+#include "kreCardSetList.h"
 #include "kreCatalogue.h"
 #include "kreFaultReport.h"
 #include "kreGameScreen.h"
@@ -90,6 +91,13 @@ QStringList Words(int argc, char **argv)
 // The current player: the stored one, else a new one named in the name dialog.
 bool ChoosePlayer(kreSettings &settings)
 {
+    // The player's card-set names are resolved against the installed sets.
+    kreCardSetList cardSets;
+    cardSets.Build(kreCardSetList::ReadExtraFolders());
+    std::vector<std::string> files;
+    for (int i = 0; i < cardSets.Count(); ++i)
+        files.push_back(cardSets.Entry(i).Path());
+    settings.SetInstalledCardSets(files);
     const QScreen *screen = QGuiApplication::primaryScreen();
     const int screenWidth = screen != nullptr ? screen->geometry().width() : 0;
     if (settings.ChooseStartPlayer(screenWidth))

@@ -24,6 +24,8 @@ const CommandCase kCommandCases[] = {
     {"OptionsFromAGame", kreCommand::kOptions, true, "Options"},
     {"HelpCenterFromTheList", kreCommand::kHelpCenter, false, "Quillon Help Center"},
     {"HelpButtonFromAGame", kreCommand::kHelpButton, true, "Quillon Help Center"},
+    {"CardBacksFromTheList", kreCommand::kCardBacks, false, "Select Card Back"},
+    {"CardBacksFromAGame", kreCommand::kCardBacks, true, "Select Card Back"},
 };
 
 class WindowCommandTest : public WindowTest, public ::testing::WithParamInterface<CommandCase> {};

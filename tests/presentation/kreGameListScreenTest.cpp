@@ -361,9 +361,9 @@ TEST_F(GameListTest, WithoutAGameScreenTheListStays)
 TEST_F(GameListTest, CommandsWithoutTheirDialogsAreGreyed)
 {
     Open();
-    for (int command : {kreCommand::kHighScores, kreCommand::kCardBacks})
-        EXPECT_FALSE(m_window->Menu().IsEnabled(command)) << command;
-    for (int command : {kreCommand::kOptions, kreCommand::kBackupStatistics, kreCommand::kRestoreStatistics})
+    EXPECT_FALSE(m_window->Menu().IsEnabled(kreCommand::kHighScores));
+    for (int command : {kreCommand::kOptions, kreCommand::kBackupStatistics, kreCommand::kRestoreStatistics,
+                        kreCommand::kCardBacks})
         EXPECT_TRUE(m_window->Menu().IsEnabled(command)) << command;
     EXPECT_TRUE(m_window->ToolBar().IsEnabled(kreCommand::kOptions));
     EXPECT_TRUE(m_window->ToolBar().IsEnabled(kreCommand::kRandom));
