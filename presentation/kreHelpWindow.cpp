@@ -3,6 +3,7 @@
 #include "kreResourceIds.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextBrowser>
 #include <QUrl>
@@ -34,9 +35,38 @@ kreHelpWindow::kreHelpWindow(const QString &helpFolder) : m_folder(helpFolder) {
 
 kreHelpWindow::~kreHelpWindow() = default;
 
+QString kreHelpWindow::TopicPage(const char *topic) const
+{
+    // "topics.txt": a topic number (or name) and the page it opens, "page.html#place"; lines
+    // starting with "#" are comments. A page must be a plain name inside the help folder.
+    QFile file(QDir(m_folder).filePath(QStringLiteral("topics.txt")));
+    if (topic == nullptr || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const QString wanted = QString::fromUtf8(topic);
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine(1024)).trimmed();
+        const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (words.size() != 2 || line.startsWith(QLatin1Char('#')) || words[0] != wanted)
+            continue;
+        const QString target = words[1];
+        const QString page = target.section(QLatin1Char('#'), 0, 0);
+        const QString place = target.section(QLatin1Char('#'), 1);
+        if (!page.endsWith(QStringLiteral(".html")) || !IsPageName(page.chopped(5).toUtf8().constData()))
+            return {};
+        const QString path = QDir(m_folder).filePath(page);
+        if (!QFileInfo::exists(path))
+            return {};
+        return place.isEmpty() ? path : path + QLatin1Char('#') + place;
+    }
+    return {};
+}
+
 QString kreHelpWindow::PageFor(const char *topic) const
 {
     const QDir folder(m_folder);
+    const QString listed = TopicPage(topic);
+    if (!listed.isEmpty())
+        return listed;
     if (IsPageName(topic)) {
         const QString page = folder.filePath(QString::fromUtf8(topic) + QStringLiteral(".html"));
         if (QFileInfo::exists(page))
@@ -66,7 +96,11 @@ void kreHelpWindow::Open(const char *topic)
                                           "<code>index.html</code> in <code>%2</code>.</p>")
                                .arg(QString::fromLatin1(kProductName), m_folder.toHtmlEscaped()));
     } else {
-        m_browser->setSource(QUrl::fromLocalFile(page));
+        QUrl address = QUrl::fromLocalFile(page.section(QLatin1Char('#'), 0, 0));
+        const QString place = page.section(QLatin1Char('#'), 1);
+        if (!place.isEmpty())
+            address.setFragment(place);
+        m_browser->setSource(address);
     }
     m_window->show();
     m_window->raise();

@@ -26,6 +26,8 @@ public:
     QTextBrowser *Browser() const { return m_browser; }
 
 private:
+    // The page "topics.txt" gives a topic, with its place after "#"; empty when it gives none.
+    QString TopicPage(const char *topic) const;
     QString m_folder;
     std::unique_ptr<QWidget> m_window;
     QTextBrowser *m_browser = nullptr;

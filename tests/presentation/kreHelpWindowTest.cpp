@@ -30,6 +30,9 @@ const TopicCase kTopicCases[] = {
     {"PathIsNoTopic", "../secret", "index.html"},
     {"EmptyTopic", "", "index.html"},
     {"NullTopic", nullptr, "index.html"},
+    {"ListedNumberWithItsPlace", "2001", "klondike.html#klondike"},
+    {"ListedPageOutsideTheFolderIsRefused", "66", "index.html"},
+    {"ListedPageThatIsMissing", "67", "index.html"},
 };
 
 class HelpTopicTest : public ::testing::TestWithParam<TopicCase> {};
@@ -41,6 +44,8 @@ TEST_P(HelpTopicTest, TopicOpensItsPage)
     Write(root.filePath("help/index.html"), "<h1>Contents</h1>");
     Write(root.filePath("help/klondike.html"), "<h1>Klondike</h1>");
     Write(root.filePath("secret.html"), "<h1>Secret</h1>");
+    Write(root.filePath("help/topics.txt"),
+          "# topics\n2001 klondike.html#klondike\n66 ../secret.html\n67 spider.html\n");
     kreHelpWindow help(root.filePath("help"));
     EXPECT_EQ(help.PageFor(GetParam().topic), QDir(root.filePath("help")).filePath(GetParam().page));
 }
