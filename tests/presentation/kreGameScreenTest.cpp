@@ -279,6 +279,22 @@ TEST_F(GameScreenTest, DoubleClickSendsAnAceHomeAndTheStockDealsToTheWaste)
     EXPECT_EQ(waste.Count(), stockCount - stock.Count());
 }
 
+TEST_F(GameScreenTest, ThePileKeysPlayWithoutAMouse)
+{
+    // Deal 1: key 5 (the fifth tableau pile) sends its jack of clubs onto the queen of hearts;
+    // Tab is the stock's key and deals to the waste.
+    ASSERT_NE(Start("Klondike", 1), nullptr);
+    const kreTable &table = Game().Table();
+    kreTableWidget *widget = Screen()->Table();
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_5);
+    EXPECT_NE(TableText().find("t2: #4C #8D QH JC\n"), std::string::npos) << TableText();
+    const int stock = table.Pile(krePileKind::kStock, 0)->Count();
+    QTest::keyClick(widget, Qt::Key_Tab);
+    EXPECT_LT(table.Pile(krePileKind::kStock, 0)->Count(), stock);
+    EXPECT_FALSE(table.Pile(krePileKind::kWaste, 0)->IsEmpty());
+}
+
 TEST_F(GameScreenTest, UndoAndRedoByMenuAndByKey)
 {
     ASSERT_NE(Start("Klondike", 7), nullptr);
