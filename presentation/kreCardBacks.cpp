@@ -17,6 +17,11 @@ bool kreCardBacks::Load(const char *path, int index)
     return m_sheet.Load(path, index, kBackSheet);
 }
 
+bool kreCardBacks::ScaleFrom(const kreCardBacks &source, int width, int height)
+{
+    return m_sheet.ScaleFrom(source.m_sheet, width, height);
+}
+
 bool kreCardBacks::Scale(int width, int height)
 {
     return m_sheet.Scale(width, height);

@@ -11,6 +11,8 @@ class kreCardBacks {
 public:
     bool Load(const char *path, int index);
     bool Scale(int width, int height);
+    // Becomes source's pictures at width × height, source left as it was.
+    bool ScaleFrom(const kreCardBacks &source, int width, int height);
     // Gives every back the alpha of the face mask, when this set's own type is 0.
     void CopyMask(const kreCardSet &faces);
     void Free() { m_sheet.Free(); }

@@ -3,6 +3,8 @@
 #include "kreCardSetList.h"
 
 #include <cstddef>
+#include <filesystem>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -21,16 +23,49 @@ int ChooseSheet(const std::vector<kreCardSize> &sizes, const kreCardSize &wanted
     return largest;
 }
 
+// The file's size and modification time, which tell a kept sheet from a file since replaced.
+bool Identify(const std::string &file, std::uintmax_t &bytes, std::int64_t &modified)
+{
+    std::error_code error;
+    bytes = std::filesystem::file_size(file, error);
+    if (error)
+        return false;
+    modified = std::filesystem::last_write_time(file, error).time_since_epoch().count();
+    return !error;
+}
+
 // Loads the sheet of the wanted size, or the closest there is scaled to it. A file that is
-// not in the list is tried at its first sheet.
+// not in the list is tried at its first sheet. A sheet that must be scaled is decoded once and
+// kept in source; later sizes from it are scaled from there.
 template <typename Pictures>
-bool LoadAtSize(Pictures &pictures, const std::string &file, const kreCardSetInfo *info,
-                const std::vector<kreCardSize> &(kreCardSetInfo::*sizes)() const, const kreCardSize &wanted)
+bool LoadAtSize(Pictures &pictures, kreCardPictures::Source<Pictures> &source, const std::string &file,
+                const kreCardSetInfo *info, const std::vector<kreCardSize> &(kreCardSetInfo::*sizes)() const,
+                const kreCardSize &wanted)
 {
     const int sheet = info != nullptr ? ChooseSheet((info->*sizes)(), wanted) : 0;
-    if (sheet < 0 || !pictures.Load(file.c_str(), sheet))
+    if (sheet < 0)
         return false;
-    return pictures.Size() == wanted || pictures.Scale(wanted.width, wanted.height);
+    std::uintmax_t bytes = 0;
+    std::int64_t modified = 0;
+    const bool known = Identify(file, bytes, modified);
+    const bool kept = known && source.pictures.IsLoaded() && source.file == file && source.sheet == sheet &&
+                      source.bytes == bytes && source.modified == modified;
+    if (!kept) {
+        source.pictures.Free();
+        if (!pictures.Load(file.c_str(), sheet))
+            return false;
+        if (pictures.Size() == wanted)
+            return true;
+        if (!known)
+            return pictures.Scale(wanted.width, wanted.height);
+        // The loaded sheet becomes the kept one; the pictures are scaled from it below.
+        std::swap(source.pictures, pictures);
+        source.file = file;
+        source.sheet = sheet;
+        source.bytes = bytes;
+        source.modified = modified;
+    }
+    return pictures.ScaleFrom(source.pictures, wanted.width, wanted.height);
 }
 
 } // namespace
@@ -66,7 +101,7 @@ bool kreCardPictures::LoadFaces(const kreCardSizeRequest &request, const kreCard
     else if (request.HasNativeSheet(info) && !(request.scale > 1.0))
         loaded = m_faces.Load(file.c_str(), request.native);
     else
-        loaded = LoadAtSize(m_faces, file, info, &kreCardSetInfo::CardSizes, WantedCardSize(request, info));
+        loaded = LoadAtSize(m_faces, m_faceSource, file, info, &kreCardSetInfo::CardSizes, WantedCardSize(request, info));
     if (!loaded)
         m_faces.Free();
     return loaded;
@@ -74,7 +109,7 @@ bool kreCardPictures::LoadFaces(const kreCardSizeRequest &request, const kreCard
 
 bool kreCardPictures::LoadBacks(const kreCardSetList &list, const std::string &file)
 {
-    if (!LoadAtSize(m_backs, file, list.Find(file), &kreCardSetInfo::BackSizes, m_faces.Size())) {
+    if (!LoadAtSize(m_backs, m_backSource, file, list.Find(file), &kreCardSetInfo::BackSizes, m_faces.Size())) {
         m_backs.Free();
         return false;
     }
@@ -84,7 +119,7 @@ bool kreCardPictures::LoadBacks(const kreCardSetList &list, const std::string &f
 
 bool kreCardPictures::LoadSymbols(const kreCardSetList &list, const std::string &file)
 {
-    if (!LoadAtSize(m_symbols, file, list.Find(file), &kreCardSetInfo::SymbolSizes, m_faces.Size())) {
+    if (!LoadAtSize(m_symbols, m_symbolSource, file, list.Find(file), &kreCardSetInfo::SymbolSizes, m_faces.Size())) {
         m_symbols.Free();
         return false;
     }

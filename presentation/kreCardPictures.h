@@ -4,13 +4,16 @@
 // each kind the sheet that has the wanted size, or else the largest one scaled to it; a file
 // that fails is replaced by the default "vorta.cards" and tried once more.
 //
-// The display owns one of these for the whole run; an apply replaces what was loaded.
+// The display owns one of these for the whole run; an apply replaces what was loaded. The
+// sheet that was last scaled from is kept decoded, so the next size chosen from the same sheet
+// is only a resampling: changing the card size reads no file again.
 
 #include "kreCardBacks.h"
 #include "kreCardSet.h"
 #include "kreCardSizes.h"
 #include "kreCardSymbols.h"
 
+#include <cstdint>
 #include <string>
 
 class kreCardSetList;
@@ -36,6 +39,16 @@ public:
     const kreCardBacks &Backs() const { return m_backs; }
     const kreCardSymbols &Symbols() const { return m_symbols; }
 
+    // A decoded sheet kept to scale from, known by file, sheet and the file's size and time.
+    template <typename Pictures>
+    struct Source {
+        std::string file;
+        int sheet = -1;
+        std::uintmax_t bytes = 0;
+        std::int64_t modified = 0;
+        Pictures pictures;
+    };
+
 private:
     bool LoadFaces(const kreCardSizeRequest &request, const kreCardSetList &list, const std::string &file);
     bool LoadBacks(const kreCardSetList &list, const std::string &file);
@@ -44,4 +57,7 @@ private:
     kreCardSet m_faces;
     kreCardBacks m_backs;
     kreCardSymbols m_symbols;
+    Source<kreCardSet> m_faceSource;
+    Source<kreCardBacks> m_backSource;
+    Source<kreCardSymbols> m_symbolSource;
 };

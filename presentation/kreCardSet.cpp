@@ -39,6 +39,12 @@ void kreCardSet::ApplyMaskTransparency()
     m_sheet.CopyAlphaFrom(mask);
 }
 
+bool kreCardSet::ScaleFrom(const kreCardSet &source, int width, int height)
+{
+    m_turned.clear();
+    return m_sheet.ScaleFrom(source.m_sheet, width, height);
+}
+
 bool kreCardSet::Scale(int width, int height)
 {
     m_turned.clear();

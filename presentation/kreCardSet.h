@@ -20,6 +20,8 @@ public:
     bool Load(const char *path, int index);
     // Scales the mask and the faces; false when a size is out of range or memory runs out.
     bool Scale(int width, int height);
+    // Becomes source's pictures at width × height, source left as it was.
+    bool ScaleFrom(const kreCardSet &source, int width, int height);
     void Free();
 
     bool IsLoaded() const { return m_sheet.IsLoaded(); }

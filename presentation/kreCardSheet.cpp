@@ -121,30 +121,58 @@ void kreCardSheet::CutPictures(const std::vector<std::int32_t> &positions, const
     }
 }
 
-bool kreCardSheet::Scale(int width, int height)
+bool kreCardSheet::Resample(const std::vector<clImage> &pictures, int width, int height, std::vector<clImage> &scaled)
 {
-    if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide || m_pictures.empty())
+    if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide || pictures.empty())
         return false;
     BusySpell busy;
     try {
-        std::vector<clImage> scaled(m_pictures.size());
+        scaled = std::vector<clImage>(pictures.size());
+        if (pictures.front().Width() == width && pictures.front().Height() == height) {
+            for (std::size_t i = 0; i < pictures.size(); ++i) {
+                if (!scaled[i].CreateCopy(pictures[i]))
+                    return false;
+            }
+            return true;
+        }
         std::vector<const clImage *> sources;
         std::vector<clImage *> targets;
-        for (std::size_t i = 0; i < m_pictures.size(); ++i) {
-            if (!scaled[i].Create(width, height))
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
+            if (!scaled[i].CreateUncleared(width, height))
                 return false;
-            sources.push_back(&m_pictures[i]);
+            sources.push_back(&pictures[i]);
             targets.push_back(&scaled[i]);
         }
         // Every picture of a sheet has the same size: one set of weights, both cores.
-        if (!clResampler::ResampleAll(sources, targets, clImage::kFilterLanczos3))
-            return false;
-        m_pictures = std::move(scaled);
-        // The pictures own their pixels now; the sheet is no longer looked at.
-        m_sheet.Clear();
+        return clResampler::ResampleAll(sources, targets, clImage::kFilterLanczos3);
     } catch (const std::bad_alloc &) {
         return false;
     }
+}
+
+bool kreCardSheet::Scale(int width, int height)
+{
+    std::vector<clImage> scaled;
+    if (!Resample(m_pictures, width, height, scaled))
+        return false;
+    m_pictures = std::move(scaled);
+    // The pictures own their pixels now; the sheet is no longer looked at.
+    m_sheet.Clear();
+    m_width = width;
+    m_height = height;
+    return true;
+}
+
+bool kreCardSheet::ScaleFrom(const kreCardSheet &source, int width, int height)
+{
+    Free();
+    m_lastError = "";
+    std::vector<clImage> scaled;
+    if (&source == this || !Resample(source.m_pictures, width, height, scaled))
+        return false;
+    m_pictures = std::move(scaled);
+    m_count = source.m_count;
+    m_type = source.m_type;
     m_width = width;
     m_height = height;
     return true;

@@ -45,6 +45,10 @@ public:
     // getting pixels of its own (the sheet bitmap is then let go). False, with the pictures as they were, when a size is below
     // 1 or above kMaxSide or memory runs out.
     bool Scale(int width, int height);
+    // Becomes source's pictures scaled to width × height (copied when that is their size),
+    // with source's count and type; source is left as it was. False, with nothing held, when
+    // source holds nothing, a size is out of range or memory runs out.
+    bool ScaleFrom(const kreCardSheet &source, int width, int height);
     void Free();
 
     int Count() const { return m_count; }
@@ -74,6 +78,7 @@ private:
     void ReadHeader(clChunk &chunk, const kreCardSheetKind &kind, std::vector<std::int32_t> &positions);
     void ReadBitmap(clPackageReader &reader, const kreCardSheetKind &kind);
     void CutPictures(const std::vector<std::int32_t> &positions, const kreCardSheetKind &kind);
+    static bool Resample(const std::vector<clImage> &pictures, int width, int height, std::vector<clImage> &scaled);
 
     clImage m_sheet;
     std::vector<clImage> m_pictures;

@@ -17,6 +17,11 @@ bool kreCardSymbols::Load(const char *path, int index)
     return m_sheet.Load(path, index, kSymbolSheet);
 }
 
+bool kreCardSymbols::ScaleFrom(const kreCardSymbols &source, int width, int height)
+{
+    return m_sheet.ScaleFrom(source.m_sheet, width, height);
+}
+
 bool kreCardSymbols::Scale(int width, int height)
 {
     return m_sheet.Scale(width, height);

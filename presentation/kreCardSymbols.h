@@ -12,6 +12,8 @@ class kreCardSymbols {
 public:
     bool Load(const char *path, int index);
     bool Scale(int width, int height);
+    // Becomes source's pictures at width × height, source left as it was.
+    bool ScaleFrom(const kreCardSymbols &source, int width, int height);
     // Gives every symbol the alpha of the face mask, when this set's own type is 0.
     void CopyMask(const kreCardSet &faces);
     void Free() { m_sheet.Free(); }

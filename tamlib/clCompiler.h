@@ -15,3 +15,13 @@
 #define CL_GCC_RESTRICT_FALSE_POSITIVE_BEGIN
 #define CL_GCC_RESTRICT_FALSE_POSITIVE_END
 #endif
+
+// A hot loop compiled twice, for the baseline processor and for one with AVX2, the better one
+// chosen when the program loads (GCC and clang on x86-64 Linux; elsewhere the one baseline
+// build). Only for plain loops whose results do not depend on the instructions chosen.
+#if defined(__x86_64__) && defined(__linux__) && (defined(__GNUC__) || defined(__clang__)) &&                  \
+    !defined(__SANITIZE_ADDRESS__)
+#define CL_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define CL_VECTOR_CLONES
+#endif

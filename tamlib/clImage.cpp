@@ -28,9 +28,11 @@ bool IsValidSize(int width, int height)
     return width >= 1 && height >= 1 && static_cast<std::int64_t>(width) * height <= clImage::kMaxPixels;
 }
 
-std::unique_ptr<std::uint8_t[]> AllocatePixels(int width, int height)
+std::unique_ptr<std::uint8_t[]> AllocatePixels(int width, int height, bool clear = true)
 {
     const std::size_t bytes = static_cast<std::size_t>(width) * 4 * static_cast<std::size_t>(height);
+    if (!clear)
+        return std::unique_ptr<std::uint8_t[]>(new (std::nothrow) std::uint8_t[bytes]);
     return std::unique_ptr<std::uint8_t[]>(new (std::nothrow) std::uint8_t[bytes]());
 }
 
@@ -167,11 +169,22 @@ bool clImage::Create(int width, int height)
     return true;
 }
 
+bool clImage::CreateUncleared(int width, int height)
+{
+    if (!IsValidSize(width, height))
+        return false;
+    auto block = AllocatePixels(width, height, false);
+    if (!block)
+        return false;
+    Adopt(std::move(block), width, height);
+    return true;
+}
+
 bool clImage::CreateCopy(const clImage &source)
 {
     if (source.IsEmpty())
         return false;
-    auto block = AllocatePixels(source.m_width, source.m_height);
+    auto block = AllocatePixels(source.m_width, source.m_height, false);
     if (!block)
         return false;
     const std::size_t rowBytes = static_cast<std::size_t>(source.m_width) * 4;

@@ -65,6 +65,9 @@ public:
     // Gives the image zero-filled pixels of its own (a view stops being one); false unless
     // 1 <= width, height and the picture is not too large.
     bool Create(int width, int height);
+    // Like Create, but the pixels are left as allocated: for a target whose every pixel is
+    // written next (a resampling), where clearing would only cost time.
+    bool CreateUncleared(int width, int height);
     // An owned copy of another image's pixels (which may be a view).
     bool CreateCopy(const clImage &source);
     // A view of the rectangle (x, y, width, height) of parent; a width or height of 0 reaches

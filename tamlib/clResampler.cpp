@@ -1,5 +1,6 @@
 #include "clResampler.h"
 
+#include "clCompiler.h"
 #include "clImage.h"
 
 #include <algorithm>
@@ -124,27 +125,7 @@ inline std::uint8_t ToChannel(std::int32_t accumulated)
     return static_cast<std::uint8_t>(std::clamp(value, 0, 255));
 }
 
-void ResampleRows(const clImage &source, clImage &target, const Contributions &columns)
-{
-    for (int y = 0; y < source.Height(); ++y) {
-        const clPixel *in = source.Row(y);
-        clPixel *out = target.Row(y);
-        for (int x = 0; x < target.Width(); ++x) {
-            std::int32_t b = 0, g = 0, r = 0, a = 0;
-            for (std::int32_t k = columns.first[x]; k < columns.first[x + 1]; ++k) {
-                const clPixel p = in[columns.source[k]];
-                const std::int32_t w = columns.weight[k];
-                b += p.b * w;
-                g += p.g * w;
-                r += p.r * w;
-                a += p.a * w;
-            }
-            out[x] = clPixel{ToChannel(b), ToChannel(g), ToChannel(r), ToChannel(a)};
-        }
-    }
-}
-
-void ResampleColumns(const clImage &source, clImage &target, const Contributions &rows)
+CL_VECTOR_CLONES void ResampleColumns(const clImage &source, clImage &target, const Contributions &rows)
 {
     const int channels = target.Width() * 4;
     std::vector<std::int32_t> sums(static_cast<std::size_t>(channels));
@@ -160,6 +141,43 @@ void ResampleColumns(const clImage &source, clImage &target, const Contributions
         for (int i = 0; i < channels; ++i)
             out[i] = ToChannel(sums[static_cast<std::size_t>(i)]);
     }
+}
+
+// Rows become columns: target (H × W) gets source (W × H) turned over its diagonal.
+void Transpose(const clImage &source, clImage &target)
+{
+    for (int y = 0; y < source.Height(); ++y) {
+        const clPixel *in = source.Row(y);
+        for (int x = 0; x < source.Width(); ++x)
+            target.Row(x)[y] = in[x];
+    }
+}
+
+// Pictures the passes of one resampling work in, kept by a thread from picture to picture.
+struct Scratch {
+    clImage turned;        // the source turned over its diagonal
+    clImage turnedBetween; // the first pass's result, still turned
+    clImage between;       // the first pass's result: target width × source height
+};
+
+bool Fit(clImage &image, int width, int height)
+{
+    return (image.Width() == width && image.Height() == height) || image.CreateUncleared(width, height);
+}
+
+// The horizontal pass: every destination column a weighted sum of source columns. Done on the
+// picture turned over its diagonal, so that it runs as a pass over whole rows, the same sums
+// the vertical pass makes (and the compiler vectorises), with exactly the same arithmetic as
+// summing along each row.
+bool ResampleRows(const clImage &source, clImage &target, const Contributions &columns, Scratch &scratch)
+{
+    if (!Fit(scratch.turned, source.Height(), source.Width()) ||
+        !Fit(scratch.turnedBetween, source.Height(), target.Width()))
+        return false;
+    Transpose(source, scratch.turned);
+    ResampleColumns(scratch.turned, scratch.turnedBetween, columns);
+    Transpose(scratch.turnedBetween, target);
+    return true;
 }
 
 } // namespace
@@ -242,13 +260,12 @@ Plan MakePlan(const clImage &source, const clImage &target, int filter)
     return plan;
 }
 
-bool Apply(const Plan &plan, const clImage &source, clImage &destination, clImage &between)
+bool Apply(const Plan &plan, const clImage &source, clImage &destination, Scratch &scratch)
 {
-    if ((between.Width() != destination.Width() || between.Height() != source.Height()) &&
-        !between.Create(destination.Width(), source.Height()))
+    if (!Fit(scratch.between, destination.Width(), source.Height()) ||
+        !ResampleRows(source, scratch.between, plan.columns, scratch))
         return false;
-    ResampleRows(source, between, plan.columns);
-    ResampleColumns(between, destination, plan.rows);
+    ResampleColumns(scratch.between, destination, plan.rows);
     return true;
 }
 
@@ -258,13 +275,13 @@ bool ResampleShare(const Plan &shared, const std::vector<const clImage *> &sourc
                    const std::vector<clImage *> &destinations, int filter, std::size_t first, std::size_t step)
 {
     try {
-        clImage between;
+        Scratch scratch;
         for (std::size_t i = first; i < sources.size(); i += step) {
             const clImage &source = *sources[i];
             clImage &destination = *destinations[i];
             const bool applied = shared.Fits(source, destination)
-                                     ? Apply(shared, source, destination, between)
-                                     : Apply(MakePlan(source, destination, filter), source, destination, between);
+                                     ? Apply(shared, source, destination, scratch)
+                                     : Apply(MakePlan(source, destination, filter), source, destination, scratch);
             if (!applied)
                 return false;
         }
@@ -281,8 +298,8 @@ bool Resample(const clImage &source, clImage &destination, int filter)
     if (source.IsEmpty() || destination.IsEmpty())
         return false;
     try {
-        clImage between;
-        return Apply(MakePlan(source, destination, filter), source, destination, between);
+        Scratch scratch;
+        return Apply(MakePlan(source, destination, filter), source, destination, scratch);
     } catch (const std::bad_alloc &) {
         return false;
     }

@@ -26,6 +26,14 @@ protected:
         return request;
     }
 
+    static kreCardSizeRequest Custom(int width, int height)
+    {
+        kreCardSizeRequest request;
+        request.mode = kreCardSizeMode::Custom;
+        request.custom = {width, height};
+        return request;
+    }
+
     static std::vector<std::uint8_t> Set(std::vector<kreCardSize> sizes, int backs = 4)
     {
         SetRecipe recipe;
@@ -158,6 +166,45 @@ TEST_F(CardPicturesTest, AnUnlistedFaceFileLoadsItsFirstSheet)
     EXPECT_EQ(m_choice.faceFile, "elsewhere/two.cards");
     // Backs are scaled to the faces' size, whatever file they come from.
     EXPECT_EQ(m_pictures.Backs().Size(), (kreCardSize{71, 96}));
+}
+
+// Changing the size again scales from the sheet kept decoded: every size, scaled or exact,
+// must be what a fresh load of the file gives, and the kept sheet must not be changed by it.
+TEST_F(CardPicturesTest, EverySizeAfterTheFirstIsWhatAFreshLoadGives)
+{
+    Write("two.cards", Set({{71, 96}, {150, 200}}, 3));
+    const std::vector<kreCardSize> sizes = {{90, 120}, {100, 133}, {71, 96}, {101, 135}, {150, 200}, {100, 133}};
+    for (const kreCardSize &size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+        ASSERT_TRUE(Apply(Custom(size.width, size.height)));
+        kreCardPictures fresh;
+        kreCardChoice choice = m_choice;
+        ASSERT_TRUE(fresh.Apply(Custom(size.width, size.height), m_list, choice));
+        ASSERT_EQ(m_pictures.Faces().Size(), size);
+        ASSERT_EQ(fresh.Faces().Size(), size);
+        for (int code = 0; code < kreCardSet::kFaces; ++code) {
+            for (const auto &[x, y] : {std::pair{0, 0}, {size.width / 2, size.height / 2}, {size.width - 1, size.height - 1}})
+                ASSERT_EQ(m_pictures.Faces().Face(code)->GetPixel(x, y), fresh.Faces().Face(code)->GetPixel(x, y))
+                    << "code " << code;
+        }
+        ASSERT_EQ(m_pictures.Backs().Count(), 3);
+        ASSERT_EQ(m_pictures.Backs().Size(), size);
+        EXPECT_EQ(m_pictures.Backs().Back(2)->GetPixel(size.width / 2, 0), fresh.Backs().Back(2)->GetPixel(size.width / 2, 0));
+        EXPECT_EQ(m_pictures.Symbols().Size(), size);
+        EXPECT_EQ(m_pictures.Symbols().Symbol(1)->GetPixel(1, 1), fresh.Symbols().Symbol(1)->GetPixel(1, 1));
+    }
+}
+
+// A card-set file replaced under the same name is read again, not served from the kept sheet.
+TEST_F(CardPicturesTest, AFileReplacedUnderTheSameNameIsReadAgain)
+{
+    Write("two.cards", Set({{71, 96}, {150, 200}}, 3));
+    ASSERT_TRUE(Apply(Custom(100, 133)));
+    ASSERT_EQ(m_pictures.Backs().Count(), 3);
+    Write("two.cards", Set({{71, 96}, {150, 200}}, 5));
+    ASSERT_TRUE(Apply(Custom(101, 135)));
+    EXPECT_EQ(m_pictures.Backs().Count(), 5);
+    EXPECT_EQ(m_pictures.Faces().Size(), (kreCardSize{101, 135}));
 }
 
 } // namespace
