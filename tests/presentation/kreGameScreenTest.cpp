@@ -3,6 +3,7 @@
 // pictures. Dragging, a refused drop, double-click to a foundation, the stock, undo and redo,
 // a whole winning game ending in the statistics, and a game found again after closing.
 
+#include "clAudio.h"
 #include "clRegistryKey.h"
 #include "clDataFolder.h"
 #include "kreCatalogue.h"
@@ -13,6 +14,7 @@
 #include "kreTableWidget.h"
 
 #include "game/kreSolitaireGame.h"
+#include "game/kreSoundSink.h"
 #include "play/kreGestures.h"
 #include "play/kreLegalCommands.h"
 #include "table/kreTableText.h"
@@ -25,13 +27,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
 const QString kInstalled = QStringLiteral(QUILLON_BUILD_DIR "/bin");
+
+// The sounds the game asks for, in order.
+class SoundRecorder : public kreSoundSink {
+public:
+    void Play(kreSound sound) override { played.push_back(sound); }
+    std::vector<kreSound> played;
+};
 
 class GameScreenTest : public ::testing::Test {
 protected:
@@ -229,12 +241,16 @@ TEST_F(GameScreenTest, DraggingACardMovesItAndARefusedDropPutsItBack)
     const kreTable &table = Game().Table();
     const krePile &source = *table.Pile(krePileKind::kTableau, 4);
     const krePile &target = *table.Pile(krePileKind::kTableau, 2);
+    SoundRecorder sounds;
+    Game().SetSoundSink(&sounds);
 
     Drag(PointOf(*table.Pile(krePileKind::kTableau, 3), kreCommand::kTopCard),
          PointOf(*table.Pile(krePileKind::kTableau, 6), kreCommand::kTopCard));
     EXPECT_EQ(TableText(), before);
     EXPECT_FALSE(Screen()->Graphics().IsDragging());
     EXPECT_EQ(Game().History().Count(), 0);
+    EXPECT_EQ(sounds.played, std::vector<kreSound>{kreSound::Error}) << "a refused drop sounds the error";
+    sounds.played.clear();
 
     Drag(PointOf(source, kreCommand::kTopCard), PointOf(target, kreCommand::kTopCard));
     EXPECT_EQ(source.Count(), 4);
@@ -242,6 +258,9 @@ TEST_F(GameScreenTest, DraggingACardMovesItAndARefusedDropPutsItBack)
     EXPECT_NE(TableText().find("t4: #5C #KH #6D 8S\n"), std::string::npos) << "the card under the jack is turned";
     EXPECT_GE(Game().History().Count(), 1);
     EXPECT_TRUE(m_window->Menu().Find(40031)->isEnabled());
+    EXPECT_EQ(std::count(sounds.played.begin(), sounds.played.end(), kreSound::Error), 0);
+    EXPECT_FALSE(sounds.played.empty()) << "the move itself is heard";
+    Game().SetSoundSink(m_window->Audio());
 }
 
 TEST_F(GameScreenTest, DoubleClickSendsAnAceHomeAndTheStockDealsToTheWaste)
