@@ -418,6 +418,11 @@ void kreGameScreen::OptionsChanged()
     m_session->ShowClock();
 }
 
+void kreGameScreen::PlayerLeaving()
+{
+    m_session->SaveForLeavingPlayer();
+}
+
 void kreGameScreen::PlayerChanged(const char *player)
 {
     const QScreen *screen = m_owner.Window() != nullptr ? m_owner.Window()->screen() : nullptr;

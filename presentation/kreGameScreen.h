@@ -59,6 +59,7 @@ public:
     void ToggleAutoPlay() override;
     void OptionsChanged() override;
     const char *GetToolTip(int command) const override;
+    void PlayerLeaving() override;
     void PlayerChanged(const char *player) override;
     void Refresh() override;
     bool OpenGameFile(const char *path) override;

@@ -113,8 +113,7 @@ const char *WebPageOf(int command)
 
 kreInterface::kreInterface(kreSettings &settings, const kreCatalogue &catalogue, const QString &dataFolder)
     : m_settings(settings), m_catalogue(catalogue), m_dataFolder(dataFolder),
-      m_makeGameList([](kreInterface &owner) { return std::make_unique<kreGameListScreen>(owner); }),
-      m_climbMode(settings.Player().climbmode)
+      m_makeGameList([](kreInterface &owner) { return std::make_unique<kreGameListScreen>(owner); })
 {
 }
 
@@ -229,7 +228,7 @@ void kreInterface::SetMenu(int resource)
     m_menuResource = resource;
     m_menu.SetAsWindowMenu(m_window.get());
     if (resource == kreResource::kListMenu)
-        m_menu.Check(kClimbMode, m_climbMode);
+        m_menu.Check(kClimbMode, m_settings.Player().climbmode);
     delete old;
 }
 
@@ -338,7 +337,7 @@ void kreInterface::HandleCommandLine(const QStringList &words)
     const kreCommandLine line = kreCommandLine::Parse(list);
     if (!line.file.empty()) {
         m_pendingFile = line.file;
-        if (m_climbMode)
+        if (m_settings.Player().climbmode)
             FlipClimbMode();
     }
     // A running game is left first, so that its automatic save is the old player's.
@@ -573,10 +572,12 @@ bool kreInterface::SwitchPlayer(const std::string &name)
 
 void kreInterface::FlipClimbMode()
 {
-    m_climbMode = !m_climbMode;
-    m_settings.Player().climbmode = m_climbMode;
-    m_menu.Check(kClimbMode, m_climbMode);
-    m_toolBar.SetPicture(kClimbMode, m_climbMode ? kClimbOnPicture : kClimbOffPicture);
+    // The flag is the current player's: read where it is kept, so a player switch cannot leave
+    // a stale copy behind.
+    const bool on = !m_settings.Player().climbmode;
+    m_settings.Player().climbmode = on;
+    m_menu.Check(kClimbMode, on);
+    m_toolBar.SetPicture(kClimbMode, on ? kClimbOnPicture : kClimbOffPicture);
 }
 
 void kreInterface::SelectCardSize(int command)

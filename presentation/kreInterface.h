@@ -173,7 +173,6 @@ private:
     QIcon m_icon;
     bool m_iconised = false;
     bool m_wasMaximized = false;
-    bool m_climbMode = false;
     std::string m_pendingGame;
     std::string m_pendingFile;
 };

@@ -994,11 +994,16 @@ bool krePlayersPage::Differs(QWidget *page) const
 
 void krePlayersPage::SwitchTo(QWidget *page, const std::string &player)
 {
-    if (player != m_host.settings.PlayerName() && m_host.settings.SelectPlayer(player)) {
-        if (m_host.audio != nullptr)
-            m_host.audio->SetEnabled(m_host.settings.Player().sounds);
-        if (m_host.playerChanged)
-            m_host.playerChanged(player);
+    // The running game keeps the leaving player's automatic save while the settings still
+    // name him; a name that cannot be selected leaves everything as it was.
+    if (player != m_host.settings.PlayerName() && kreSettings::PlayerExists(player)) {
+        Call(m_host.playerLeaving);
+        if (m_host.settings.SelectPlayer(player)) {
+            if (m_host.audio != nullptr)
+                m_host.audio->SetEnabled(m_host.settings.Player().sounds);
+            if (m_host.playerChanged)
+                m_host.playerChanged(player);
+        }
     }
     QuerySiblings();
     Call(m_host.layoutBars);

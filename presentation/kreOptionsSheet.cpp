@@ -83,6 +83,10 @@ bool RunOptionsSheet(kreInterface &window)
         if (window.Screen() != nullptr)
             window.Screen()->Refresh();
     };
+    host.playerLeaving = [&window] {
+        if (window.Screen() != nullptr)
+            window.Screen()->PlayerLeaving();
+    };
     host.playerChanged = [&window](const std::string &player) {
         if (window.Screen() != nullptr)
             window.Screen()->PlayerChanged(player.c_str());

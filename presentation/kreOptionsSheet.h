@@ -43,6 +43,7 @@ struct kreOptionsHost {
     std::function<void()> cardsChanged;      // card set, back, size or shading: reload and size again
     std::function<void()> backgroundChanged; // the table's background drawn again
     std::function<void()> timerHidden;       // the clock part of the status bar emptied
+    std::function<void()> playerLeaving; // before the settings switch: the old player's things kept
     std::function<void(const std::string &player)> playerChanged; // after the settings switched
     std::function<void()> favouritesChanged; // the favourites were written
     std::function<bool(QWidget *owner)> editGroups; // the group editor; true when it saved

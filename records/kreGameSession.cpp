@@ -70,13 +70,18 @@ void kreGameSession::Leave()
     m_clock.Stop();
 }
 
+void kreGameSession::SaveForLeavingPlayer()
+{
+    AutoSave();
+    WriteGameValues();
+}
+
 void kreGameSession::ChangePlayer(const std::string &name, int screenWidth)
 {
-    // The options' player page switches the settings itself before it tells the screen; the
-    // old player's save can then no longer be written to his folder.
+    // The options' player page switches the settings itself and has the old player's save
+    // written first (SaveForLeavingPlayer); anyone else leaves the switch to this.
     if (m_settings.PlayerName() != name) {
-        AutoSave();
-        WriteGameValues();
+        SaveForLeavingPlayer();
         if (!m_settings.SelectPlayer(name, screenWidth))
             return;
     }

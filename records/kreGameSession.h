@@ -71,6 +71,9 @@ public:
     // Leaving the game screen: the automatic save when it is due, the per-game values written,
     // the clock stopped.
     void Leave();
+    // The current player is about to be switched by someone else (the options): his
+    // automatic save and per-game values are written while the settings still name him.
+    void SaveForLeavingPlayer();
     // Another player: the old player's save and values, then the new player's begin.
     void ChangePlayer(const std::string &name, int screenWidth);
 

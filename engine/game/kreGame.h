@@ -60,6 +60,9 @@ public:
     virtual void OptionsChanged() {}
     // The tooltip of a tool-bar button's command; nullptr for none.
     virtual const char *GetToolTip(int) const { return nullptr; }
+    // The current player is about to be switched (the settings still name him): the screen
+    // keeps what is his (a running game's automatic save).
+    virtual void PlayerLeaving() {}
     // Switches the screen to another player.
     virtual void PlayerChanged(const char *) {}
     // Redraws and tests for victory.

@@ -53,6 +53,8 @@ protected:
         m_host.cardsChanged = [this] { m_log.push_back("cards"); };
         m_host.backgroundChanged = [this] { m_log.push_back("background"); };
         m_host.timerHidden = [this] { m_log.push_back("timerHidden"); };
+        // The leaving hook logs whom the settings name when it is called.
+        m_host.playerLeaving = [this] { m_log.push_back("leaving " + m_settings.PlayerName()); };
         m_host.playerChanged = [this](const std::string &player) { m_log.push_back("player " + player); };
         m_host.favouritesChanged = [this] { m_log.push_back("favourites"); };
     }
@@ -439,6 +441,10 @@ TEST_F(PlayersPageTest, ApplyingAnotherPlayerSwitchesToItAndThePagesReadAgain)
     }));
     EXPECT_EQ(m_settings.PlayerName(), "Bob");
     EXPECT_FALSE(autosaveShown); // the General page shows Bob's values now
+    // The running game was told while Ann was still the player, so her save went to her.
+    const auto leaving = std::find(m_log.begin(), m_log.end(), "leaving Ann");
+    ASSERT_NE(leaving, m_log.end());
+    EXPECT_LT(leaving, std::find(m_log.begin(), m_log.end(), "player Bob"));
     EXPECT_TRUE(Logged("player Bob"));
     EXPECT_TRUE(Logged("layoutBars"));
 }

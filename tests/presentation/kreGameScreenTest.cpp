@@ -377,4 +377,26 @@ TEST_F(GameScreenTest, AGameClosedMidwayIsFoundAgainAtTheNextStart)
     EXPECT_EQ(Game().History().Count(), 2);
 }
 
+// The options' player page switches the settings itself; the game running for the player who
+// leaves is saved for him first, found again when he comes back.
+TEST_F(GameScreenTest, AGameLeftByAPlayerSwitchInTheOptionsIsKeptForThatPlayer)
+{
+    ASSERT_TRUE(kreSettings::AddPlayer("Bob"));
+    ASSERT_NE(Start("Klondike", 31), nullptr);
+    const krePile &stock = *Game().Table().Pile(krePileKind::kStock, 0);
+    Click(PointOf(stock, kreCommand::kTopCard));
+    const std::string played = TableText();
+    // What the players page does when Bob is applied.
+    Screen()->PlayerLeaving();
+    ASSERT_TRUE(m_settings.SelectPlayer("Bob"));
+    Screen()->PlayerChanged("Bob");
+    EXPECT_EQ(Game().History().Count(), 0) << "Bob has no game of his own to resume";
+    // Ann again, the way the list's chooser switches.
+    ASSERT_TRUE(m_window->SwitchPlayer("Ann"));
+    Screen()->PlayerChanged("Ann");
+    EXPECT_EQ(Game().GameNumber(), 31);
+    EXPECT_EQ(TableText(), played);
+    EXPECT_EQ(Game().History().Count(), 1);
+}
+
 } // namespace

@@ -222,6 +222,18 @@ TEST_F(WindowTest, ClimbModeFlipsItsCheckMark)
     EXPECT_FALSE(m_window->Menu().IsChecked(40044));
 }
 
+// The flag is each player's own: after a switch the first flip turns the new player's on.
+TEST_F(WindowTest, ClimbModeFlipsTheCurrentPlayersFlagAfterASwitch)
+{
+    m_window->Command(40044);
+    ASSERT_TRUE(m_settings.Player().climbmode);
+    ASSERT_TRUE(m_window->SwitchPlayer("Bob"));
+    ASSERT_FALSE(m_settings.Player().climbmode);
+    m_window->Command(40044);
+    EXPECT_TRUE(m_settings.Player().climbmode) << "Bob's own flag, not a copy of Ann's";
+    EXPECT_TRUE(m_window->Menu().IsChecked(40044));
+}
+
 TEST_F(WindowTest, CardSizeChecksExactlyOneItem)
 {
     m_window->SetMenu(112);
