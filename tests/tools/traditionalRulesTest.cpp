@@ -71,6 +71,20 @@ const TraditionCase kCases[] = {
     {"ArchwayAnyCardOfTheArch", "archway", 1, "click r1:1\n", "move r1 f0", true},
     // The two spade foundations meet, and the ten may go on the jack.
     {"ArchwayFoundationsTrade", "archway", 1, kArchwaySpadesMeet, "move f0 f4", true},
+    // Numeration builds down in suit by one to four ranks: the eight of diamonds goes on the
+    // queen, the king of diamonds, a whole twelve below round the corner, does not.
+    {"NumerationFourBelowInSuit", "numeration", 1, "", "move t3 t0", true},
+    {"NumerationNotTwelveBelow", "numeration", 1, "", "move t5 t0", false},
+    // Double Fives deals from the stock only once the first foundation is started.
+    {"DoubleFivesStockWaitsForAFoundation", "double fives", 1, "", "click s0", false},
+    {"DoubleFivesStockDealsOnceStarted", "double fives", 1, "move t0 f0\n", "click s0", true},
+    // Suspenseful: with the three cards over it gone, the centre of the first group is face up
+    // and starts its foundation; a card with another over it is not free, even for the empty
+    // waste that takes the card over it.
+    {"SuspensefulUncoveredCentreStartsItsFoundation", "suspenseful", 1, "move t20 t24\nmove t13 w0\nmove t12 t24\n",
+     "move t0 f0", true},
+    {"SuspensefulFreeCardToTheWaste", "suspenseful", 1, "", "move t20 w0", true},
+    {"SuspensefulCoveredCardWaits", "suspenseful", 1, "", "move t12 w0", false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Deals, TraditionalRules, ::testing::ValuesIn(kCases),

@@ -156,6 +156,8 @@ const WinScript kWinScripts[] = {
     {"BusyAces6", "win-busyaces-6.txt", "busyaces", 6, 104, Manual::kRefused},
     {"TripleKlondike5", "win-tripleklondike-5.txt", "tripleklondike", 5, 156, Manual::kRefused},
     {"Terrace6", "win-terrace-6.txt", "terrace", 6, 104, Manual::kWon},
+    {"Suspenseful1", "win-suspenseful-1.txt", "suspenseful", 1, 52, Manual::kRefused},
+    {"RightandLeft1", "win-rightandleft-1.txt", "rightandleft", 1, 104, Manual::kWon},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scripts, WinScriptsTest, testing::ValuesIn(kWinScripts),
