@@ -156,6 +156,8 @@ const WinScript kWinScripts[] = {
     {"BusyAces6", "win-busyaces-6.txt", "busyaces", 6, 104, Manual::kRefused},
     {"TripleKlondike5", "win-tripleklondike-5.txt", "tripleklondike", 5, 156, Manual::kRefused},
     {"Terrace6", "win-terrace-6.txt", "terrace", 6, 104, Manual::kWon},
+    {"GreatWheel3", "win-greatwheel-3.txt", "greatwheel", 3, 96, Manual::kRefused},
+    {"IndianPatience2", "win-indianpatience-2.txt", "indianpatience", 2, 104, Manual::kRefused},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scripts, WinScriptsTest, testing::ValuesIn(kWinScripts),
