@@ -143,10 +143,13 @@ bool kreSolitaireGame::IsForcedFill(const kreLocation &from, const kreLocation &
     case kreForce::kFillSpaceFromStock2:
     case kreForce::kFillSpaceFromStock3:
     case kreForce::kFillSpaceFromStock4:
-    case kreForce::kFillSpaceFromWasteStock4:
-    case kreForce::kFillSpaceFromWasteStock6:
     case kreForce::kIndianPatience:
         return fromStock && IsOn(to, krePileKind::kTableau);
+    // These fill a space with several cards from the waste first: the second card on lands on
+    // the first whatever the pile's build rule, from the waste as from the stock.
+    case kreForce::kFillSpaceFromWasteStock4:
+    case kreForce::kFillSpaceFromWasteStock6:
+        return IsStockOrWaste(from) && topCard && IsOn(to, krePileKind::kTableau);
     case kreForce::kFillReserveFromWasteStock:
     case kreForce::kFillReserveFromStockWaste:
     case kreForce::kFillReserveFromStock:

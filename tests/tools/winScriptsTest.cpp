@@ -158,6 +158,8 @@ const WinScript kWinScripts[] = {
     {"Terrace6", "win-terrace-6.txt", "terrace", 6, 104, Manual::kWon},
     {"Suspenseful1", "win-suspenseful-1.txt", "suspenseful", 1, 52, Manual::kRefused},
     {"RightandLeft1", "win-rightandleft-1.txt", "rightandleft", 1, 104, Manual::kWon},
+    {"GreatWheel3", "win-greatwheel-3.txt", "greatwheel", 3, 96, Manual::kRefused},
+    {"IndianPatience2", "win-indianpatience-2.txt", "indianpatience", 2, 104, Manual::kRefused},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scripts, WinScriptsTest, testing::ValuesIn(kWinScripts),

@@ -27,6 +27,10 @@ const std::string kLayout = "<LAYOUT><STOCK/><FOUNDATION count=\"2\"/><TABLEAU c
 const char *const kCellLayout = "<LAYOUT><STOCK/><TABLEAU count=\"1\"><PILE size=\"1\"/></TABLEAU>"
                                 "<TABLEAU count=\"2\"/><RESERVE/><WASTE/></LAYOUT>";
 
+// kLayout with tableau piles that build nothing.
+const char *const kNoBuildLayout = "<LAYOUT><STOCK/><FOUNDATION count=\"2\"/><TABLEAU count=\"4\"><BUILD type=\"none\"/>"
+                                   "</TABLEAU><RESERVE count=\"2\"/><WASTE/></LAYOUT>";
+
 // The layout with the FORCE rule added to its RULES section (or to a new one).
 std::string Body(const char *layout, const char *force)
 {
@@ -149,6 +153,10 @@ const ForceCase kForceCases[] = {
      "t0: 5H\nt1: 5S\nt2: 3C\nt3: 2C"},
     {"FillSpaceFromWasteStock4", "fillspacefromwastestock4", nullptr, "s0: 2C 3C 4C\nt0: 5H\nt1: 5S\nt2: 5D\nw0: 5C 6C",
      kMove, "s0: 2C\nt0: 5H\nt1: 5S\nt2: 5D\nt3: 6C 5C 4C 3C"},
+    // The cards from the waste land on each other though the pile builds nothing: the fill, not
+    // the build rule, puts them there, and a replay takes them the same way.
+    {"FillSpaceFromWasteStock4OnAPileThatDoesNotBuild", "fillspacefromwastestock4", kNoBuildLayout,
+     "s0: 2C 3C 4C\nt0: 5H\nt1: 5S\nt2: 5D\nw0: 9H QS", kMove, "s0: 2C\nt0: 5H\nt1: 5S\nt2: 5D\nt3: QS 9H 4C 3C"},
     {"FillSpaceFromStockAndReveal", "fillspacefromstockandreveal", nullptr, "s0: 2C\nt0: #5H\nt1: 5S\nt2: 5D", kMove,
      "t0: 5H\nt1: 5S\nt2: 5D\nt3: 2C"},
     {"FillReserveFromWasteStock", "fillreservefromwastestock", nullptr, "s0: 2C\nr1: 4C\nw0: 3C", kMove,
