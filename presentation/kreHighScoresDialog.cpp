@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -263,10 +264,15 @@ void kreHighScoresDialog::Initialize(QWidget *dialog)
     header->setSortIndicatorShown(false);
     QObject::connect(header, &QHeaderView::sectionClicked, dialog, [this](int column) { HeaderClicked(column); });
     Fill();
-    // Each column at least as wide as the design's, wider where the larger text needs it.
-    for (int column = 0; column < kColumnCount; ++column) {
-        list.Tree()->resizeColumnToContents(column);
-        list.SetColumnWidth(column, std::max(kColumns[column].width, list.ColumnWidth(column)));
+    FitColumns();
+    // The dialog was sized before its rows were in: it grows to show every column, and stays
+    // centred over its owner.
+    QWidget *window = dialog->window();
+    if (window->layout() != nullptr)
+        window->layout()->activate();
+    if (window->width() < window->minimumSizeHint().width()) {
+        window->resize(window->minimumSizeHint().width(), window->height());
+        clWindow::CenterOver(window, window->parentWidget());
     }
 
     kreOnlineArea::Hooks hooks;
@@ -298,6 +304,27 @@ void kreHighScoresDialog::Fill()
             list.SetItemText(item, column, texts[static_cast<std::size_t>(column)].c_str());
     }
     tree->setUpdatesEnabled(true);
+}
+
+void kreHighScoresDialog::FitColumns()
+{
+    clListView list;
+    list.Initialize(m_dialog, kList);
+    QTreeWidget *tree = list.Tree();
+    const QFontMetrics metrics(tree->font());
+    // The rank columns have room for the answers still to come.
+    const int rankRoom = std::max(metrics.horizontalAdvance(QStringLiteral("[unranked]")),
+                                  metrics.horizontalAdvance(QStringLiteral("9999th of 99999"))) + 12;
+    int total = 0;
+    for (int column = 0; column < kColumnCount; ++column) {
+        int width = std::max({kColumns[column].width, static_cast<QAbstractItemView *>(tree)->sizeHintForColumn(column) + 12,
+                              tree->header()->sectionSizeHint(column)});
+        if (column == kRank || column == kBestRank)
+            width = std::max(width, rankRoom);
+        list.SetColumnWidth(column, width);
+        total += width;
+    }
+    tree->setMinimumWidth(total + 2 * tree->frameWidth() + tree->verticalScrollBar()->sizeHint().width());
 }
 
 void kreHighScoresDialog::HeaderClicked(int column)
@@ -349,4 +376,5 @@ void kreHighScoresDialog::Answered(const std::vector<kreScoreRecord> &records)
     } else {
         Fill();
     }
+    FitColumns();
 }

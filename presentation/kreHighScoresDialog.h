@@ -80,6 +80,7 @@ public:
 private:
     static void Build(clDialogWindow &dialog);
     void Fill();
+    void FitColumns();
     void HeaderClicked(int column);
     std::vector<kreScoreRecord> Records();
     void Answered(const std::vector<kreScoreRecord> &records);
