@@ -293,7 +293,8 @@ TEST_P(OnlineRoundTripTest, TheStatisticsDialogSubmitsTheTabAndShowsTheRanks)
     ASSERT_TRUE(answered);
     EXPECT_EQ(overall, GetParam().overall);
     EXPECT_EQ(best, GetParam().best);
-    EXPECT_EQ(notice, "High scores are sent to 127.0.0.1:" + m_service.Address().substr(m_service.Address().rfind(':') + 1) + ".");
+    // "http://" left off: the host and port.
+    EXPECT_EQ(notice, "High scores are sent to " + m_service.Address().substr(7) + ".");
     EXPECT_FALSE(submitShown);
     EXPECT_EQ(m_sounds.Count(kreSound::Move), 1);
     // What was typed is the player's, in the store too.
