@@ -1,5 +1,6 @@
 #include "kreGameListScreen.h"
 
+#include "kreHighScoresDialog.h"
 #include "kreStatisticsDialog.h"
 
 #include "clAudio.h"
@@ -45,18 +46,6 @@ constexpr int kRulesTopic = 1000;
 // The table size card-size groups measure against until the area has a size of its own.
 constexpr int kDefaultTableWidth = 640;
 constexpr int kDefaultTableHeight = 480;
-
-// The commands of the list whose dialogs are not part of the program yet: greyed, never faked.
-constexpr int kWithoutDialog[] = {kHighScores};
-
-bool HasNoDialog(int command)
-{
-    for (int item : kWithoutDialog) {
-        if (item == command)
-            return true;
-    }
-    return false;
-}
 
 // The picture of a group without its own: the five built-in groups have theirs.
 int GroupPicture(const kreGameGroup &group)
@@ -295,7 +284,7 @@ void kreGameListScreen::BuildToolBar()
     bar.AddSeparator();
     bar.AddButton(4, kWebSite, label(" Web Site "));
     bar.AddSeparator();
-    bar.AddButton(5, kHighScores, label(" High Scores "), false);
+    bar.AddButton(5, kHighScores, label(" High Scores "));
     bar.AddSeparator();
     bar.AddButton(climb ? kClimbOnPicture : kClimbOffPicture, kClimbMode, label(" Climb Mode "));
     bar.AddSeparator();
@@ -611,8 +600,6 @@ void kreGameListScreen::UpdateCommands()
     const bool selected = SelectedRow() >= 0;
     m_owner.EnableCommand(kNewGame, selected);
     m_owner.EnableCommand(kHint, selected);
-    for (int command : kWithoutDialog)
-        m_owner.EnableCommand(command, false);
 }
 
 void kreGameListScreen::ShowContextMenu(const QPoint &position)
@@ -628,7 +615,7 @@ void kreGameListScreen::ShowContextMenu(const QPoint &position)
         if (command == kNewGame || command == kHint)
             action->setEnabled(selected);
         else if (command == kStatisticsButton)
-            action->setEnabled(selected && !HasNoDialog(command));
+            action->setEnabled(selected);
         else if (command == kViewReset)
             action->setEnabled(m_view == kDetails);
         else if (command >= kViewLargeIcons && command <= kViewDetails) {
@@ -720,8 +707,23 @@ void kreGameListScreen::ShowStatistics()
     kreStatistics statistics;
     if (!statistics.Load(m_owner.Settings().PlayerName(), entry.FileName(), entry.Name(), false))
         return;
-    kreStatisticsDialog::Run(m_owner.Window(), statistics, m_owner.Settings(), kreStatisticsDialog::Origin::kGameList);
+    kreStatisticsDialog::Run(m_owner.Window(), statistics, m_owner.Settings(), kreStatisticsDialog::Origin::kGameList,
+                             {entry.FileName(), entry.Code(), m_owner.Audio()});
     Refill();
+}
+
+bool kreGameListScreen::CommandHook(int command)
+{
+    if (command != kHighScores || List() == nullptr)
+        return false;
+    // The games the current group shows, as the list shows them.
+    std::vector<kreHighScoresDialog::Game> games;
+    for (int item = 0; item < List()->topLevelItemCount(); ++item) {
+        const kreGameInfo &entry = *m_rows.Row(RowOf(List()->topLevelItem(item))).entry;
+        games.push_back({entry.Name(), entry.FileName(), entry.Code()});
+    }
+    kreHighScoresDialog::Run(m_owner.Window(), m_owner.Settings(), games, m_owner.Audio());
+    return true;
 }
 
 void kreGameListScreen::ToggleFavorite()

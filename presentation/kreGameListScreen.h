@@ -46,6 +46,7 @@ public:
     void ShowRules() override;
     void Hint() override;
     void ShowStatistics() override;
+    bool CommandHook(int command) override;
     void PlaySelected() override;
     void ToggleFavorite() override;
     void OptionsChanged() override;

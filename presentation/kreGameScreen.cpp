@@ -7,6 +7,7 @@
 #include "kreCelebration.h"
 #include "kreResultsDialog.h"
 #include "kreStatisticsDialog.h"
+#include "kreOnlineScores.h"
 #include "kreCustomSizeDialog.h"
 #include "kreSelectDialog.h"
 #include "kreGameInfo.h"
@@ -34,8 +35,6 @@ namespace {
 using namespace kreCommand;
 
 constexpr int kCardSizePresets = 5;
-// Commands whose dialogs the program does not have yet.
-constexpr int kMissingDialogs[] = {kHighScores};
 
 QString Text(const char *text) { return QString::fromUtf8(text); }
 
@@ -169,8 +168,6 @@ bool kreGameScreen::Initialize()
     m_session->SetupStatusParts();
     m_owner.StatusBar().SetParts();
     BuildToolBar();
-    for (const int command : kMissingDialogs)
-        EnableCommand(command, false);
     m_owner.CheckCommand(kCardSizeAutomatic + settings.Player().maxsize, true);
     if (!m_savedFile.empty()) {
         const std::string file = std::exchange(m_savedFile, {});
@@ -380,7 +377,8 @@ void kreGameScreen::ToggleFavorite() { m_session->ToggleFavorite(); }
 void kreGameScreen::ShowStatistics()
 {
     const kreStatisticsDialog::Outcome outcome = kreStatisticsDialog::Run(
-        m_owner.Window(), m_session->Statistics(), m_owner.Settings(), kreStatisticsDialog::Origin::kRunningGame);
+        m_owner.Window(), m_session->Statistics(), m_owner.Settings(), kreStatisticsDialog::Origin::kRunningGame,
+        {m_entry.FileName(), m_entry.Code(), m_owner.Audio()});
     // A climb whose record was cleared starts again at its first level.
     if (outcome == kreStatisticsDialog::Outcome::kClimbCleared)
         m_session->StartDeal(1);
@@ -447,6 +445,11 @@ bool kreGameScreen::CommandHook(int command)
         ChooseCustomSize();
         return true;
     }
+    if (command == kGameScorePage) {
+        kreOnlineScores::OpenGamePage(m_owner.Window(), m_owner.Settings(), m_entry.Name(),
+                                      m_owner.Settings().Player().climbmode);
+        return true;
+    }
     return false;
 }
 
@@ -496,11 +499,6 @@ void kreGameScreen::AddStatusPart(const char *sample) { m_owner.StatusBar().AddP
 
 void kreGameScreen::EnableCommand(int command, bool enabled)
 {
-    // Commands whose dialogs the program does not have yet stay greyed whatever the game says.
-    for (const int missing : kMissingDialogs) {
-        if (command == missing)
-            enabled = false;
-    }
     m_owner.EnableCommand(command, enabled);
 }
 
@@ -539,8 +537,9 @@ kreSessionWindow::Results kreGameScreen::ShowResults(const kreGameResult &result
     if (m_resultsHandler)
         return m_resultsHandler(result, climb, chosenNumber);
     kreCelebration celebration(*m_graphics);
-    const kreResultsDialog::Outcome outcome = kreResultsDialog::Run(m_owner.Window(), m_session->Statistics(),
-                                                                    m_owner.Settings(), result, &celebration);
+    const kreResultsDialog::Outcome outcome =
+        kreResultsDialog::Run(m_owner.Window(), m_session->Statistics(), m_owner.Settings(), result, &celebration,
+                              {m_entry.FileName(), m_entry.Code(), m_owner.Audio()});
     switch (outcome.choice) {
     case kreResultsDialog::Choice::kNew: return Results::kNew;
     case kreResultsDialog::Choice::kNext: return Results::kNext;

@@ -14,6 +14,7 @@
 #include "kreInterfacePictures.h"
 #include "kreMainWindow.h"
 #include "kreMenuResource.h"
+#include "kreOnlineScores.h"
 #include "kreOptionsSheet.h"
 #include "kreResourceIds.h"
 #include "kreOptionsSheet.h"
@@ -40,8 +41,6 @@
 namespace {
 
 using namespace kreCommand;
-
-const char *const kNoScoreService = "No high-score service is set, so there is no listing to show.";
 
 // The width of the screen the window opens on, for the player values that depend on it.
 int ScreenWidth()
@@ -473,10 +472,7 @@ void kreInterface::Command(int command)
         ChooseCardBack();
         return;
     case kListingPage:
-        if (m_settings.ListingAddress().empty())
-            QMessageBox::information(m_window.get(), QString::fromLatin1(kProductName), QString::fromLatin1(kNoScoreService));
-        else
-            OpenWebAddress(WebAddressWithQuery(m_settings.ListingAddress(), m_settings.Program().source));
+        kreOnlineScores::OpenListing(m_window.get(), m_settings);
         return;
     case kMinimize:
         m_window->showMinimized();

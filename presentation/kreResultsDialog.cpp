@@ -154,13 +154,13 @@ void kreResultsDialog::RegisterTemplates()
     clDialog::RegisterTemplate(kVictoryResource, [](clDialogWindow &dialog) { Build(dialog, true); });
 }
 
-kreResultsDialog::Outcome kreResultsDialog::Run(QWidget *parent, kreStatistics &statistics,
-                                                const kreSettings &settings, const kreGameResult &result,
-                                                kreCelebration *celebration)
+kreResultsDialog::Outcome kreResultsDialog::Run(QWidget *parent, kreStatistics &statistics, kreSettings &settings,
+                                                const kreGameResult &result, kreCelebration *celebration,
+                                                const kreOnlineGame &game)
 {
     if (!HasTemplate(kResultsResource) || !HasTemplate(kVictoryResource))
         RegisterTemplates();
-    kreResultsDialog dialog(statistics, settings, result);
+    kreResultsDialog dialog(statistics, settings, result, game);
     // The celebration plays while the dialog is up and ends with it, however it ends.
     struct Party {
         kreCelebration *playing;
@@ -183,16 +183,16 @@ kreResultsDialog::Outcome kreResultsDialog::Run(QWidget *parent, kreStatistics &
 
 std::int32_t kreResultsDialog::NumberBefore(std::int32_t number) { return kreStatisticsText::NumberDown(number); }
 
-kreResultsDialog::kreResultsDialog(kreStatistics &statistics, const kreSettings &settings,
-                                   const kreGameResult &result)
-    : m_statistics(statistics), m_settings(settings), m_result(result)
+kreResultsDialog::kreResultsDialog(kreStatistics &statistics, kreSettings &settings, const kreGameResult &result,
+                                   const kreOnlineGame &game)
+    : m_statistics(statistics), m_settings(settings), m_result(result), m_game(game)
 {
 }
 
 void kreResultsDialog::Initialize(QWidget *dialog)
 {
     const bool climbMode = m_settings.Player().climbmode;
-    m_panel.Attach(dialog, m_statistics, m_settings, kreStatisticsText::OpeningTab(false, climbMode));
+    m_panel.Attach(dialog, m_statistics, m_settings, kreStatisticsText::OpeningTab(false, climbMode), m_game);
     m_panel.SelectResult(m_result);
     SetNumber(dialog, m_result.gameNumber);
     if (QWidget *next = clWindow::FindItem(dialog, kNext))
@@ -201,6 +201,8 @@ void kreResultsDialog::Initialize(QWidget *dialog)
 
 bool kreResultsDialog::Command(QWidget *dialog, int notification, int id, QWidget *)
 {
+    if (m_panel.Command(notification, id))
+        return true;
     if (notification == kEditChange && id == kNumber) {
         NumberChanged(dialog);
         return true;

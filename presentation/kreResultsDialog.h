@@ -59,14 +59,17 @@ public:
     // game just won (result: already recorded with kreStatistics::Record) and answers the
     // player's choice. celebration, when given, plays on the table while the dialog is open and
     // is stopped before Run returns. Closing the dialog or Escape count as "Exit".
-    static Outcome Run(QWidget *parent, kreStatistics &statistics, const kreSettings &settings,
-                       const kreGameResult &result, kreCelebration *celebration);
+    // The online area sends game's records to the player's score service (see
+    // kreStatisticsDialog::Run).
+    static Outcome Run(QWidget *parent, kreStatistics &statistics, kreSettings &settings,
+                       const kreGameResult &result, kreCelebration *celebration, const kreOnlineGame &game = {});
 
     // The game number to set before the game's NextGame so that it deals number (1 gives
     // 2147483647).
     static std::int32_t NumberBefore(std::int32_t number);
 
-    kreResultsDialog(kreStatistics &statistics, const kreSettings &settings, const kreGameResult &result);
+    kreResultsDialog(kreStatistics &statistics, kreSettings &settings, const kreGameResult &result,
+                     const kreOnlineGame &game = {});
 
     void Initialize(QWidget *dialog) override;
     bool Command(QWidget *dialog, int notification, int id, QWidget *control) override;
@@ -84,8 +87,9 @@ private:
     void SetNumber(QWidget *dialog, std::int32_t number);
 
     kreStatistics &m_statistics;
-    const kreSettings &m_settings;
+    kreSettings &m_settings;
     kreGameResult m_result;
+    kreOnlineGame m_game;
     Outcome m_outcome;
     kreStatisticsPanel m_panel;
 };

@@ -34,17 +34,18 @@ void kreStatisticsDialog::RegisterTemplate()
 }
 
 kreStatisticsDialog::Outcome kreStatisticsDialog::Run(QWidget *parent, kreStatistics &statistics,
-                                                      const kreSettings &settings, Origin origin)
+                                                      kreSettings &settings, Origin origin, const kreOnlineGame &game)
 {
     if (!HasTemplate(kResource))
         RegisterTemplate();
-    kreStatisticsDialog dialog(statistics, settings, origin);
+    kreStatisticsDialog dialog(statistics, settings, origin, game);
     dialog.clDialog::Run(kResource, parent);
     return dialog.Result();
 }
 
-kreStatisticsDialog::kreStatisticsDialog(kreStatistics &statistics, const kreSettings &settings, Origin origin)
-    : m_statistics(statistics), m_settings(settings), m_origin(origin)
+kreStatisticsDialog::kreStatisticsDialog(kreStatistics &statistics, kreSettings &settings, Origin origin,
+                                         const kreOnlineGame &game)
+    : m_statistics(statistics), m_settings(settings), m_origin(origin), m_game(game)
 {
 }
 
@@ -53,13 +54,15 @@ void kreStatisticsDialog::Initialize(QWidget *dialog)
     dialog->setWindowTitle(QString::fromStdString(kreStatisticsText::StatisticsTitle(m_statistics.GameName())));
     const bool climbMode = m_settings.Player().climbmode;
     m_panel.Attach(dialog, m_statistics, m_settings,
-                   kreStatisticsText::OpeningTab(m_origin == Origin::kGameList, climbMode));
+                   kreStatisticsText::OpeningTab(m_origin == Origin::kGameList, climbMode), m_game);
     if (QWidget *ok = clWindow::FindItem(dialog, clDialog::kOk))
         ok->setFocus();
 }
 
 bool kreStatisticsDialog::Command(QWidget *dialog, int notification, int id, QWidget *)
 {
+    if (m_panel.Command(notification, id))
+        return true;
     if (notification != kClicked || id != kClear)
         return false;
     Clear(dialog);
@@ -81,6 +84,7 @@ void kreStatisticsDialog::Clear(QWidget *dialog)
     if (which != kreStatistics::Which::kClimb)
         m_statistics.ClearNormal();
     m_panel.Refill();
+    m_panel.StatisticsChanged();
     clWindow(dialog, kreStatisticsPanel::kSubmit).Enable(false);
     clWindow clear(dialog, kClear);
     clear.Enable(false);

@@ -30,10 +30,14 @@ public:
     static void RegisterTemplate();
 
     // Shows the statistics of one game (already loaded: kreStatistics::Load) over parent and
-    // answers how it ended. Climb mode and the "datetime" column come from settings.
-    static Outcome Run(QWidget *parent, kreStatistics &statistics, const kreSettings &settings, Origin origin);
+    // answers how it ended. Climb mode and the "datetime" column come from settings; the online
+    // area sends game's records to the player's score service, and stores the texts typed there
+    // and the "online" choice in settings.
+    static Outcome Run(QWidget *parent, kreStatistics &statistics, kreSettings &settings, Origin origin,
+                       const kreOnlineGame &game = {});
 
-    kreStatisticsDialog(kreStatistics &statistics, const kreSettings &settings, Origin origin);
+    kreStatisticsDialog(kreStatistics &statistics, kreSettings &settings, Origin origin,
+                        const kreOnlineGame &game = {});
 
     void Initialize(QWidget *dialog) override;
     bool Command(QWidget *dialog, int notification, int id, QWidget *control) override;
@@ -45,8 +49,9 @@ private:
     void Clear(QWidget *dialog);
 
     kreStatistics &m_statistics;
-    const kreSettings &m_settings;
+    kreSettings &m_settings;
     Origin m_origin;
+    kreOnlineGame m_game;
     Outcome m_outcome = Outcome::kClosed;
     kreStatisticsPanel m_panel;
 };

@@ -1,10 +1,10 @@
 #include "kreStatisticsPanel.h"
 
-#include "clEditBox.h"
 #include "clListView.h"
 #include "clWindow.h"
 #include "kreResultsChart.h"
 #include "kreSettings.h"
+#include "kreWebPages.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -17,6 +17,9 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTreeWidget>
+#include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -133,12 +136,14 @@ void kreStatisticsPanel::BuildOnline(QWidget *dialog, QBoxLayout *layout)
     }
     auto *notice = new QLabel(QString::fromLatin1(kreStatisticsText::kNoService), area);
     clWindow::SetId(notice, kNoService);
+    notice->setWordWrap(true);
     grid->addWidget(notice, row, 0, 1, 3);
     grid->setColumnStretch(1, 1);
     layout->addWidget(area);
 }
 
-void kreStatisticsPanel::Attach(QWidget *dialog, kreStatistics &statistics, const kreSettings &settings, int tab)
+void kreStatisticsPanel::Attach(QWidget *dialog, kreStatistics &statistics, kreSettings &settings, int tab,
+                                const kreOnlineGame &game)
 {
     m_dialog = dialog;
     m_statistics = &statistics;
@@ -149,7 +154,10 @@ void kreStatisticsPanel::Attach(QWidget *dialog, kreStatistics &statistics, cons
     auto *tabs = qobject_cast<QTabBar *>(clWindow::FindItem(dialog, kTabs));
     tabs->setTabText(0, QString::fromStdString(statistics.GameName()));
     tabs->setCurrentIndex(tab);
-    QObject::connect(tabs, &QTabBar::currentChanged, dialog, [this] { Refill(); });
+    QObject::connect(tabs, &QTabBar::currentChanged, dialog, [this] {
+        Refill();
+        m_online.UpdateSubmit();
+    });
 
     clListView history;
     history.Initialize(dialog, kHistoryList);
@@ -171,31 +179,29 @@ void kreStatisticsPanel::Attach(QWidget *dialog, kreStatistics &statistics, cons
     summary.Initialize(dialog, kSummaryList);
     summary.InsertColumn(0, kSummaryWidth, "");
 
-    // The online area: the player's values shown, nothing to send them to yet.
-    const krePlayerValues &player = settings.Player();
-    const struct {
-        int id;
-        const std::string &text;
-    } fields[] = {{kName, player.name}, {kLocation, player.location}, {kEmail, player.email}};
-    for (const auto &field : fields) {
-        clEditBox edit;
-        edit.Initialize(dialog, field.id);
-        edit.SetText(field.text.c_str());
-        edit.Enable(false);
-    }
-    for (const int id : {kViewHighScores, kSubmit}) {
-        clWindow(dialog, id).Enable(false);
-    }
-    if (QWidget *offline = clWindow::FindItem(dialog, kOffline)) {
-        offline->setEnabled(false);
-        // Dialogs open offline when the player switched the online area off.
-        if (!player.online) {
-            if (auto *button = qobject_cast<QPushButton *>(offline))
-                button->setText(QStringLiteral("&Online"));
-            if (QWidget *area = clWindow::FindItem(dialog, kOnlineArea))
-                area->hide();
-        }
-    }
+    // The online area: the current tab's records go to the player's score service.
+    m_game = game;
+    kreOnlineArea::Hooks hooks;
+    hooks.records = [this] {
+        return kreOnlineScores::TabRecords(*m_statistics, static_cast<kreHighScores::Tab>(CurrentTab()), m_game);
+    };
+    hooks.hasGames = [this] {
+        return kreOnlineScores::TabHasGames(*m_statistics, static_cast<kreHighScores::Tab>(CurrentTab()));
+    };
+    hooks.answered = [this](const std::vector<kreScoreRecord> &records) {
+        const kreHighScores::RankTexts texts = kreHighScores::RankTextsOf(records);
+        if (texts.shown)
+            ShowRankLines(texts.overall, texts.best);
+    };
+    hooks.view = [this] {
+        const std::string page = kreHighScores::ScorePage(m_settings->ScorePagesAddress(), m_game.fileName,
+                                                          static_cast<kreHighScores::Tab>(CurrentTab()));
+        OpenWebAddress(QUrl(QString::fromStdString(page)));
+    };
+    m_online.Attach(dialog, settings, game.sounds, std::move(hooks));
+    // Dialogs open offline when the player switched the online area off.
+    if (!settings.Player().online)
+        SetOnline(false);
     Refill();
 }
 
@@ -294,15 +300,58 @@ void kreStatisticsPanel::ShowRanks(std::int32_t overall, std::int32_t overallTot
     if (overallTotal == 0 && bestGameTotal == 0)
         return;
     using kreStatisticsText::Rank;
+    ShowRankLines(kreStatisticsText::RankLine(Rank::kOverall, overall, overallTotal, overallClimb),
+                  kreStatisticsText::RankLine(Rank::kBestGame, bestGame, bestGameTotal, bestGameClimb));
+}
+
+void kreStatisticsPanel::ShowRankLines(const std::string &overall, const std::string &best)
+{
     auto *overallLine = qobject_cast<QLabel *>(clWindow::FindItem(m_dialog, kOverallRank));
     auto *bestLine = qobject_cast<QLabel *>(clWindow::FindItem(m_dialog, kBestGameRank));
     if (overallLine == nullptr || bestLine == nullptr)
         return;
-    overallLine->setText(QString::fromStdString(
-        kreStatisticsText::RankLine(Rank::kOverall, overall, overallTotal, overallClimb)));
-    bestLine->setText(QString::fromStdString(
-        kreStatisticsText::RankLine(Rank::kBestGame, bestGame, bestGameTotal, bestGameClimb)));
+    overallLine->setText(QString::fromStdString(overall));
+    bestLine->setText(QString::fromStdString(best));
     overallLine->show();
     bestLine->show();
     clWindow(m_dialog, kSubmit).Show(clShow::Hidden);
+}
+
+bool kreStatisticsPanel::Command(int notification, int id)
+{
+    if (id == kOffline && notification == 0) {
+        const bool online = !m_settings->Player().online;
+        m_settings->Player().online = online;
+        m_settings->WritePlayerValues();
+        SetOnline(online);
+        return true;
+    }
+    return m_online.Command(notification, id);
+}
+
+void kreStatisticsPanel::StatisticsChanged() { m_online.UpdateSubmit(); }
+
+void kreStatisticsPanel::SetOnline(bool online)
+{
+    QWidget *area = clWindow::FindItem(m_dialog, kOnlineArea);
+    if (auto *button = qobject_cast<QPushButton *>(clWindow::FindItem(m_dialog, kOffline)))
+        button->setText(online ? QStringLiteral("&Offline") : QStringLiteral("&Online"));
+    if (area == nullptr || area->isHidden() == !online)
+        return;
+    QWidget *window = m_dialog->window();
+    const int spacing = window->layout() != nullptr ? std::max(window->layout()->spacing(), 0) : 0;
+    // The dialog loses, or gets back, the area's height; the lists keep theirs.
+    // The layout takes the change at once, so the dialog's minimum size follows it.
+    if (online) {
+        area->show();
+        if (window->layout() != nullptr)
+            window->layout()->activate();
+        window->resize(window->width(), window->height() + area->sizeHint().height() + spacing);
+    } else {
+        const int lost = area->height() + spacing;
+        area->hide();
+        if (window->layout() != nullptr)
+            window->layout()->activate();
+        window->resize(window->width(), std::max(window->height() - lost, window->minimumSizeHint().height()));
+    }
 }

@@ -8,10 +8,12 @@
 // the history list sorts by that column, a second click on it reverses the order and a third
 // sorts forward again.
 //
-// The online area is laid out with its edit boxes filled from the player's settings, but its
-// buttons stay disabled and a line says that no high-score service is set; ShowRanks is where a
-// submission's answer will be shown.
+// The online area (kreOnlineArea) submits the current tab's records to the player's score
+// service and shows the ranks of the answer; without a service its controls stay disabled and
+// its notice line says where to set one. "Offline" (1012) hides the area and shrinks the dialog,
+// "Online" shows it again; the choice is the player's "online" setting.
 
+#include "kreOnlineScores.h"
 #include "kreStatistics.h"
 #include "kreStatisticsText.h"
 
@@ -56,8 +58,14 @@ public:
     static void BuildOnline(QWidget *dialog, QBoxLayout *layout);
 
     // Fills the dialog's controls for statistics and opens it on tab. The statistics and the
-    // settings must outlive the dialog.
-    void Attach(QWidget *dialog, kreStatistics &statistics, const kreSettings &settings, int tab);
+    // settings must outlive the dialog; game names the statistics' game for the score service.
+    void Attach(QWidget *dialog, kreStatistics &statistics, kreSettings &settings, int tab,
+                const kreOnlineGame &game = {});
+    // The dialog's commands for the online area and "Offline"; true when handled.
+    bool Command(int notification, int id);
+    // After the statistics changed under the dialog (cleared): the rule of "Submit" again.
+    void StatisticsChanged();
+    kreOnlineArea &Online() { return m_online; }
     // Fills both lists and the chart again from the current tab's history.
     void Refill();
     void SelectTab(int tab);
@@ -70,16 +78,21 @@ public:
     // Statistics"); both totals 0 keeps them hidden.
     void ShowRanks(std::int32_t overall, std::int32_t overallTotal, bool overallClimb, std::int32_t bestGame,
                    std::int32_t bestGameTotal, bool bestGameClimb);
+    // Shows the online area, or hides it and shrinks the dialog by its height.
+    void SetOnline(bool online);
 
 private:
     void FillHistory();
     void FillSummary();
     void FillChart();
     void HeaderClicked(int column);
+    void ShowRankLines(const std::string &overall, const std::string &best);
 
     QWidget *m_dialog = nullptr;
     kreStatistics *m_statistics = nullptr;
-    const kreSettings *m_settings = nullptr;
+    kreSettings *m_settings = nullptr;
+    kreOnlineGame m_game;
+    kreOnlineArea m_online;
     bool m_withDate = true;
     bool m_climbModeOn = false;
     std::optional<kreStatisticsText::Column> m_sortColumn;

@@ -20,6 +20,12 @@ QUrlQuery BaseQuery(const std::string &source)
     return query;
 }
 
+std::function<bool(const QUrl &)> &Opener()
+{
+    static std::function<bool(const QUrl &)> opener;
+    return opener;
+}
+
 } // namespace
 
 QUrl WebPageAddress(const std::string &site, const char *pageKey, const std::string &source)
@@ -49,5 +55,9 @@ bool OpenWebAddress(const QUrl &address)
     const QString scheme = address.scheme();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
         return false;
+    if (Opener())
+        return Opener()(address);
     return QDesktopServices::openUrl(address);
 }
+
+void SetWebAddressOpener(std::function<bool(const QUrl &)> opener) { Opener() = std::move(opener); }

@@ -1,6 +1,7 @@
 // The game list in a real window: groups filter the list, every column sorts, games start from
 // the list through the window's game factory and the list selects the game on return, the
-// player chooser switches and adds players, and commands without their dialogs are greyed.
+// player chooser switches and adds players, the list's commands are enabled, and the
+// high-scores dialog lists the games of the current group.
 #include "kreGameListScreen.h"
 
 #include "WindowTestSupport.h"
@@ -8,14 +9,18 @@
 #include "kreGameListPanes.h"
 #include "kreMainWindow.h"
 #include "kreResourceIds.h"
+#include "clWindow.h"
+#include "kreStatistics.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -358,16 +363,56 @@ TEST_F(GameListTest, WithoutAGameScreenTheListStays)
     EXPECT_EQ(List()->Rows().Row(List()->SelectedRow()).entry->Name(), "Golf");
 }
 
-TEST_F(GameListTest, CommandsWithoutTheirDialogsAreGreyed)
+TEST_F(GameListTest, TheListsCommandsAreEnabled)
 {
     Open();
-    EXPECT_FALSE(m_window->Menu().IsEnabled(kreCommand::kHighScores));
     for (int command : {kreCommand::kOptions, kreCommand::kBackupStatistics, kreCommand::kRestoreStatistics,
-                        kreCommand::kCardBacks})
+                        kreCommand::kCardBacks, kreCommand::kHighScores, kreCommand::kListingPage})
         EXPECT_TRUE(m_window->Menu().IsEnabled(command)) << command;
     EXPECT_TRUE(m_window->ToolBar().IsEnabled(kreCommand::kOptions));
     EXPECT_TRUE(m_window->ToolBar().IsEnabled(kreCommand::kRandom));
+    EXPECT_TRUE(m_window->ToolBar().IsEnabled(kreCommand::kHighScores));
     EXPECT_TRUE(m_window->ToolBar().IsEnabled(kreCommand::kExit));
+}
+
+TEST_F(GameListTest, HighScoresListsTheHistoriesOfTheGamesTheGroupShows)
+{
+    // Klondike: a win; Golf: a loss and a climb win; FreeCell: only summary values, no log.
+    const auto record = [this](const char *name, bool won, bool climb) {
+        kreStatistics statistics;
+        ASSERT_TRUE(statistics.Load("Ann", m_catalogue.Find(name)->FileName(), name, false));
+        kreGameResult result;
+        result.gameNumber = climb ? 1 : 5; // a climb starts at level 1
+        result.score = 30;
+        result.time = 600;
+        result.won = won;
+        result.date = kreDate{2026, 12, 0, 2, 12, 0, 0, 0};
+        result.date.SetDayOfWeek();
+        ASSERT_TRUE(statistics.Record(result, climb));
+    };
+    record("Klondike", true, false);
+    record("Golf", false, false);
+    record("Golf", true, true);
+    Open();
+    const auto rows = [this] {
+        Names shown;
+        QTimer::singleShot(0, [&shown] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            auto *list = qobject_cast<QTreeWidget *>(clWindow::FindItem(dialog, 1013));
+            ASSERT_NE(list, nullptr);
+            for (int row = 0; row < list->topLevelItemCount(); ++row)
+                shown.push_back((list->topLevelItem(row)->text(0) + "/" + list->topLevelItem(row)->text(1)).toStdString());
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        m_window->Command(kreCommand::kHighScores);
+        return shown;
+    };
+    Names all = rows();
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(all, (Names{"Golf/Climb Mode", "Golf/Solitaire", "Klondike/Solitaire"}));
+    ClickGroup("Favorites");
+    EXPECT_EQ(rows(), Names{"Klondike/Solitaire"});
 }
 
 TEST_F(GameListTest, TheContextMenuOffersPlayOnlyWithASelection)

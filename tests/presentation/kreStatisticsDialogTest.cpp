@@ -1,6 +1,6 @@
 // The statistics dialog 136: its tabs and where it opens, the lists of each tab, sorting by the
-// history list's headers, the clear question reaching the statistics, the online area laid out
-// but switched off, the rank lines' ordinals and the chart of the recent games.
+// history list's headers, the clear question reaching the statistics, the online area without a
+// score service, the rank lines' ordinals and the chart of the recent games.
 
 #include "StatisticsTestSupport.h"
 
@@ -216,19 +216,20 @@ TEST_F(StatisticsDialogTest, ClearingSolitaireDuringAClimbLeavesTheClimbAlone)
     EXPECT_EQ(F().statistics->History(kreStatistics::Which::kClimb).GamesPlayed(), 2);
 }
 
-TEST_F(StatisticsDialogTest, TheOnlineAreaShowsThePlayersValuesButSendsNothing)
+TEST_F(StatisticsDialogTest, WithoutAServiceTheOnlineAreaShowsThePlayersValuesButSendsNothing)
 {
     F().settings.Player().name = "Ann";
     F().settings.Player().email = "ann@example.org";
     std::string name, email, notice;
-    bool anyEnabled = false, ranksHidden = false;
+    bool anyEnabled = false, ranksHidden = false, offlineEnabled = false;
     WhenOpen([&](QWidget *dialog) {
         name = qobject_cast<QLineEdit *>(clWindow::FindItem(dialog, Panel::kName))->text().toStdString();
         email = qobject_cast<QLineEdit *>(clWindow::FindItem(dialog, Panel::kEmail))->text().toStdString();
         notice = qobject_cast<QLabel *>(clWindow::FindItem(dialog, Panel::kNoService))->text().toStdString();
-        for (const int id : {Panel::kName, Panel::kLocation, Panel::kEmail, Panel::kViewHighScores, Panel::kSubmit,
-                             Panel::kOffline})
+        for (const int id : {Panel::kName, Panel::kLocation, Panel::kEmail, Panel::kViewHighScores, Panel::kSubmit})
             anyEnabled = anyEnabled || clWindow::FindItem(dialog, id)->isEnabled();
+        // The area can still be put away.
+        offlineEnabled = clWindow::FindItem(dialog, Panel::kOffline)->isEnabled();
         ranksHidden = clWindow::FindItem(dialog, Panel::kOverallRank)->isHidden() &&
                       clWindow::FindItem(dialog, Panel::kBestGameRank)->isHidden();
         ButtonOf(dialog, clDialog::kOk)->click();
@@ -236,8 +237,9 @@ TEST_F(StatisticsDialogTest, TheOnlineAreaShowsThePlayersValuesButSendsNothing)
     Run();
     EXPECT_EQ(name, "Ann");
     EXPECT_EQ(email, "ann@example.org");
-    EXPECT_EQ(notice, "No high-score service is set.");
+    EXPECT_EQ(notice.rfind("No high-score service is set.", 0), 0u) << notice;
     EXPECT_FALSE(anyEnabled);
+    EXPECT_TRUE(offlineEnabled);
     EXPECT_TRUE(ranksHidden);
 }
 
