@@ -7,6 +7,8 @@
 #include <QUrl>
 #include <QVariant>
 
+#include <mutex>
+
 namespace {
 
 const char *const kCreateTable =
@@ -66,6 +68,13 @@ long long Count(QSqlQuery &query, const QVariantList &values, bool &ok)
     return query.value(0).toLongLong();
 }
 
+// The SQLite writers of this process, one at a time.
+std::mutex &SqliteWriter()
+{
+    static std::mutex writer;
+    return writer;
+}
+
 // E-mail addresses compare without case: the same player writes them either way.
 QString EmailKey(const std::string &email)
 {
@@ -81,7 +90,7 @@ kreScoreStore::~kreScoreStore()
     Close();
 }
 
-bool kreScoreStore::Open(const QString &url, QString &error)
+bool kreScoreStore::Open(const QString &url, QString &error, Checkpoints checkpoints)
 {
     Close();
     m_postgres = url.startsWith(QStringLiteral("postgresql://")) || url.startsWith(QStringLiteral("postgres://"));
@@ -121,6 +130,8 @@ bool kreScoreStore::Open(const QString &url, QString &error)
         return false;
     }
     const QSqlDatabase database = QSqlDatabase::database(m_connection);
+    if (!m_postgres && checkpoints == Checkpoints::kElsewhere)
+        QSqlQuery(database).exec("PRAGMA wal_autocheckpoint=0");
     m_upsert = std::make_unique<QSqlQuery>(database);
     m_ranks = std::make_unique<QSqlQuery>(database);
     if (!m_upsert->prepare(kUpsert) || !m_ranks->prepare(kRanks)) {
@@ -212,8 +223,19 @@ kreScoreRanks kreScoreStore::RanksOf(const kreScoreRecord &record, bool &ok)
     return ranks;
 }
 
+bool kreScoreStore::Checkpoint()
+{
+    if (!m_open || m_postgres)
+        return m_open;
+    QSqlQuery query(QSqlDatabase::database(m_connection));
+    return query.exec("PRAGMA wal_checkpoint(PASSIVE)");
+}
+
 bool kreScoreStore::Store(const kreScoreSubmission &submission, std::vector<kreScoreRanks> &ranks, QString &error)
 {
+    std::unique_lock<std::mutex> writing;
+    if (!m_postgres)
+        writing = std::unique_lock<std::mutex>(SqliteWriter());
     QSqlDatabase database = QSqlDatabase::database(m_connection);
     if (!database.transaction()) {
         error = database.lastError().text();

@@ -7,6 +7,10 @@
 // instances may share. The schema is created and upgraded here; every statement binds its
 // values. The SQL is one dialect that both accept (INSERT ... ON CONFLICT DO UPDATE).
 //
+// One store is one connection, used by the thread that opened it; a service thread keeps its
+// own. The SQLite stores of a process write one at a time (a lock of the process), so they
+// never wait in SQLite's busy loop for each other.
+//
 // Ranks (within one game key and type):
 //   overall:   more wins first; then the higher score; then fewer losses; then the shorter
 //              time; rank = 1 + the players strictly ahead, total = the players of the table.
@@ -59,8 +63,13 @@ public:
     kreScoreStore(const kreScoreStore &) = delete;
     kreScoreStore &operator=(const kreScoreStore &) = delete;
 
+    // Who copies SQLite's write-ahead log into the database file: each writing connection
+    // when the log has grown (SQLite's default), or another connection calling Checkpoint(),
+    // so that a submission never waits for the copy and its disk flushes.
+    enum class Checkpoints { kInline, kElsewhere };
+
     // Opens the database of url and brings its schema up to date. False with a reason.
-    bool Open(const QString &url, QString &error);
+    bool Open(const QString &url, QString &error, Checkpoints checkpoints = Checkpoints::kInline);
     void Close();
     bool IsPostgres() const { return m_postgres; }
 
@@ -72,6 +81,9 @@ public:
     std::vector<kreScoreTable> Tables();
     // A game's rows in overall rank order; type -1 for both types.
     std::vector<kreScoreRow> Rows(const std::string &gameKey, int type);
+    // SQLite: copies the write-ahead log into the database file without waiting for readers
+    // or writers (what others committed since is copied next time). PostgreSQL: nothing.
+    bool Checkpoint();
     // How many rows the store holds.
     long long RowCount();
     // Whether the row of a player exists (tests and the load check).
