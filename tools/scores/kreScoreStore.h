@@ -20,6 +20,7 @@
 #include "kreScoreBody.h"
 
 #include <QString>
+#include <QVariantList>
 
 #include <cstdint>
 #include <memory>
@@ -91,10 +92,13 @@ public:
 
 private:
     bool Upgrade(QString &error);
+    static QVariantList RankValues(const kreScoreRecord &record);
+    static kreScoreRanks RanksFrom(const QSqlQuery &query, const kreScoreRecord &record, bool withoutPlayer);
     kreScoreRanks RanksOf(const kreScoreRecord &record, bool &ok);
 
     QString m_connection;
-    // Prepared once: a submission only binds and runs them.
+    // Prepared once: a submission only binds and runs them. PostgreSQL: m_upsert also counts
+    // the ranks (one round trip a record) and m_ranks is unused.
     std::unique_ptr<QSqlQuery> m_upsert;
     std::unique_ptr<QSqlQuery> m_ranks;
     bool m_postgres = false;
