@@ -224,7 +224,7 @@ const char *kreScoreServiceOptions::Usage()
            "  --check-multiplier  the check value's multiplier, 1 to 4294967295 (default: the shared one)\n"
            "  --rate-limit        submissions a minute from one address (default 60; 0: no limit)\n"
            "  --threads           serving threads, each with its own database connection, 1 to 64\n"
-           "                      (default: one per processor)\n";
+           "                      (default: one per processor, two with PostgreSQL)\n";
 }
 
 bool kreScoreServiceOptions::Parse(const QStringList &arguments, QString &error)
@@ -356,7 +356,13 @@ bool kreScoreService::Start(const kreScoreServiceOptions &options, QString &erro
             return false;
         }
     }
-    const int threads = options.threads > 0 ? options.threads : std::max(1, QThread::idealThreadCount());
+    // A PostgreSQL thread spends much of a submission waiting for the database server's answer,
+    // so twice as many threads as processors keep the processors busy; SQLite writes in this
+    // process, one writer at a time.
+    const int processors = std::max(1, QThread::idealThreadCount());
+    const int threads = options.threads > 0 ? options.threads
+                                            : std::min(kreScoreServiceOptions::kMaxThreads,
+                                                       m_store.IsPostgres() ? 2 * processors : processors);
     for (int index = 1; index < threads; ++index) {
         m_workers.push_back(std::make_unique<Worker>(*this, index));
         if (!m_workers.back()->Begin(error)) {

@@ -49,7 +49,7 @@ struct kreScoreServiceOptions {
     bool insecure = false;
     kreScoreKeys keys = kreScoreKeys::Defaults();
     int submissionsPerMinute = 60; // per remote address; 0: no limit
-    int threads = 0;               // serving threads; 0: one per processor
+    int threads = 0;               // serving threads; 0: one per processor (two with PostgreSQL)
     bool help = false;
 
     // Reads the command line (without the program name). False with a reason for an unknown or
