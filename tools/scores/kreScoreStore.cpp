@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <QVariant>
 
+#include <algorithm>
 #include <mutex>
 
 namespace {
@@ -139,8 +140,17 @@ bool kreScoreStore::Open(const QString &url, QString &error, Checkpoints checkpo
         return false;
     }
     const QSqlDatabase database = QSqlDatabase::database(m_connection);
-    if (!m_postgres && checkpoints == Checkpoints::kElsewhere)
-        QSqlQuery(database).exec("PRAGMA wal_autocheckpoint=0");
+    if (!m_postgres && checkpoints == Checkpoints::kElsewhere) {
+        QSqlQuery pragma(database);
+        pragma.exec("PRAGMA wal_autocheckpoint=0");
+        // A log that grew under load is cut back to this size when it starts over.
+        pragma.exec(QStringLiteral("PRAGMA journal_size_limit=%1").arg(kLogLimit));
+    }
+    if (!m_postgres) {
+        QSqlQuery pageSize(database);
+        if (pageSize.exec("PRAGMA page_size") && pageSize.next())
+            m_pageSize = std::max(512ll, pageSize.value(0).toLongLong());
+    }
     m_upsert = std::make_unique<QSqlQuery>(database);
     m_ranks = std::make_unique<QSqlQuery>(database);
     const bool prepared = m_postgres ? m_upsert->prepare(UpsertAndRanks())
@@ -252,6 +262,15 @@ bool kreScoreStore::Checkpoint()
     if (!m_open || m_postgres)
         return m_open;
     QSqlQuery query(QSqlDatabase::database(m_connection));
+    // The answer: whether the checkpoint was blocked, the frames in the log, those copied.
+    if (!query.exec("PRAGMA wal_checkpoint(PASSIVE)") || !query.next())
+        return false;
+    const long long frames = query.value(1).toLongLong();
+    const long long copied = query.value(2).toLongLong();
+    query.finish();
+    if (frames * m_pageSize < kLogLimit || copied >= frames)
+        return true;
+    const std::lock_guard<std::mutex> writing(SqliteWriter());
     return query.exec("PRAGMA wal_checkpoint(PASSIVE)");
 }
 

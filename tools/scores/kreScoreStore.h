@@ -83,7 +83,11 @@ public:
     // A game's rows in overall rank order; type -1 for both types.
     std::vector<kreScoreRow> Rows(const std::string &gameKey, int type);
     // SQLite: copies the write-ahead log into the database file without waiting for readers
-    // or writers (what others committed since is copied next time). PostgreSQL: nothing.
+    // or writers (what others committed since is copied next time). Under steady writing the
+    // log would then never start over and grow without end, so once it holds kLogLimit bytes
+    // the rest is copied while this process's writers wait, and the next writer starts the
+    // log from its beginning. PostgreSQL: nothing.
+    static constexpr long long kLogLimit = 64ll * 1024 * 1024;
     bool Checkpoint();
     // How many rows the store holds.
     long long RowCount();
@@ -103,4 +107,5 @@ private:
     std::unique_ptr<QSqlQuery> m_ranks;
     bool m_postgres = false;
     bool m_open = false;
+    long long m_pageSize = 4096; // SQLite's, for the log's size in bytes
 };
