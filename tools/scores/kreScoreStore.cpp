@@ -257,7 +257,7 @@ kreScoreRanks kreScoreStore::RanksOf(const kreScoreRecord &record, bool &ok)
     return ranks;
 }
 
-bool kreScoreStore::Checkpoint()
+bool kreScoreStore::Checkpoint(long long logLimit)
 {
     if (!m_open || m_postgres)
         return m_open;
@@ -266,9 +266,10 @@ bool kreScoreStore::Checkpoint()
     if (!query.exec("PRAGMA wal_checkpoint(PASSIVE)") || !query.next())
         return false;
     const long long frames = query.value(1).toLongLong();
-    const long long copied = query.value(2).toLongLong();
     query.finish();
-    if (frames * m_pageSize < kLogLimit || copied >= frames)
+    // Even a copy that caught up is overtaken by the next commit; the log only starts over
+    // when a writer begins after a complete copy, so the last copy runs between writers.
+    if (frames * m_pageSize < logLimit)
         return true;
     const std::lock_guard<std::mutex> writing(SqliteWriter());
     return query.exec("PRAGMA wal_checkpoint(PASSIVE)");

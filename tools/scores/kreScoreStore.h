@@ -88,7 +88,7 @@ public:
     // the rest is copied while this process's writers wait, and the next writer starts the
     // log from its beginning. PostgreSQL: nothing.
     static constexpr long long kLogLimit = 64ll * 1024 * 1024;
-    bool Checkpoint();
+    bool Checkpoint(long long logLimit = kLogLimit);
     // How many rows the store holds.
     long long RowCount();
     // Whether the row of a player exists (tests and the load check).
