@@ -8,6 +8,9 @@
 
 #include <QProcess>
 
+#include <future>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -382,4 +385,75 @@ TEST_F(ScoreServiceTest, PostgresServiceRefusesForgedBodiesAndServesPages)
     EXPECT_EQ(Service().Store().RowCount(), 1);
     EXPECT_NE(Service().Page("klondike_kre.html").body.find("&lt;b&gt;"), std::string::npos);
     m_service.reset();
+}
+
+namespace {
+
+// clients threads sending count submissions each over HTTP at the same time, every one a new
+// player; the outcomes that were submitted.
+int SubmitConcurrently(const std::string &address, int clients, int count)
+{
+    return WhileServing([&] {
+        std::vector<std::future<int>> senders;
+        for (int client = 0; client < clients; ++client) {
+            senders.push_back(std::async(std::launch::async, [&, client] {
+                int submitted = 0;
+                for (int i = 0; i < count; ++i) {
+                    kreHighScores::Request request;
+                    request.sender = Sender("P" + std::to_string(client) + "-" + std::to_string(i));
+                    request.records = {Record("klondike", 0, client, i)};
+                    request.submitAddress = address;
+                    request.timeoutSeconds = 20;
+                    submitted += kreHighScores::Submit(request).outcome == kreHighScores::Outcome::kSubmitted;
+                }
+                return submitted;
+            }));
+        }
+        int submitted = 0;
+        for (std::future<int> &sender : senders)
+            submitted += sender.get();
+        return submitted;
+    });
+}
+
+} // namespace
+
+struct DatabaseCase {
+    const char *name;
+    bool postgres;
+};
+
+class ScoreThreadsTest : public ScoreServiceTest, public ::testing::WithParamInterface<DatabaseCase> {
+protected:
+    PostgresServer m_postgres;
+};
+
+TEST_P(ScoreThreadsTest, ConcurrentClientsOnEveryThreadAreAllStored)
+{
+    if (GetParam().postgres) {
+        std::string reason;
+        if (!m_postgres.Start(reason))
+            GTEST_SKIP() << reason;
+        m_options.database = QString::fromStdString(m_postgres.NewDatabase("threads"));
+    }
+    m_options.threads = 3;
+    m_options.submissionsPerMinute = 0;
+    ASSERT_EQ(Service().Threads(), 3);
+    EXPECT_EQ(SubmitConcurrently(SubmitAddress(), 6, 20), 120);
+    EXPECT_EQ(Service().Store().RowCount(), 120);
+    m_service.reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(Databases, ScoreThreadsTest,
+                         ::testing::Values(DatabaseCase{"sqlite", false}, DatabaseCase{"postgresql", true}),
+                         [](const ::testing::TestParamInfo<DatabaseCase> &param) { return std::string(param.param.name); });
+
+TEST_F(ScoreServiceTest, LimitPerAddressHoldsAcrossThreads)
+{
+    m_options.threads = 4;
+    m_options.submissionsPerMinute = 5;
+    ASSERT_EQ(Service().Threads(), 4);
+    // Sixteen submissions from one address, whichever threads take them: five pass.
+    EXPECT_EQ(SubmitConcurrently(SubmitAddress(), 8, 2), 5);
+    EXPECT_EQ(Service().Store().RowCount(), 5);
 }

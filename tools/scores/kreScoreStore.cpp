@@ -7,6 +7,9 @@
 #include <QUrl>
 #include <QVariant>
 
+#include <algorithm>
+#include <mutex>
+
 namespace {
 
 const char *const kCreateTable =
@@ -40,6 +43,15 @@ const char *const kRanks =
     " SUM(CASE WHEN wins > 0 AND (best_score > ? OR (best_score = ? AND best_time < ?)) THEN 1 ELSE 0 END)"
     " FROM scores WHERE game_key = ? AND type = ?";
 
+// PostgreSQL: the upsert and the ranks in one statement, one round trip. The count runs on the
+// rows as they were before the statement, so it leaves the player's own row out and the
+// caller adds the player in (the same numbers as counting after the upsert).
+QString UpsertAndRanks()
+{
+    return QStringLiteral("WITH stored AS (") + QString::fromLatin1(kUpsert) + QStringLiteral(" RETURNING 1) ") +
+           QString::fromLatin1(kRanks) + QStringLiteral(" AND NOT (name = ? AND email = ?)");
+}
+
 QString Text(const std::string &text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -66,6 +78,13 @@ long long Count(QSqlQuery &query, const QVariantList &values, bool &ok)
     return query.value(0).toLongLong();
 }
 
+// The SQLite writers of this process, one at a time.
+std::mutex &SqliteWriter()
+{
+    static std::mutex writer;
+    return writer;
+}
+
 // E-mail addresses compare without case: the same player writes them either way.
 QString EmailKey(const std::string &email)
 {
@@ -81,7 +100,7 @@ kreScoreStore::~kreScoreStore()
     Close();
 }
 
-bool kreScoreStore::Open(const QString &url, QString &error)
+bool kreScoreStore::Open(const QString &url, QString &error, Checkpoints checkpoints)
 {
     Close();
     m_postgres = url.startsWith(QStringLiteral("postgresql://")) || url.startsWith(QStringLiteral("postgres://"));
@@ -121,9 +140,22 @@ bool kreScoreStore::Open(const QString &url, QString &error)
         return false;
     }
     const QSqlDatabase database = QSqlDatabase::database(m_connection);
+    if (!m_postgres && checkpoints == Checkpoints::kElsewhere) {
+        QSqlQuery pragma(database);
+        pragma.exec("PRAGMA wal_autocheckpoint=0");
+        // A log that grew under load is cut back to this size when it starts over.
+        pragma.exec(QStringLiteral("PRAGMA journal_size_limit=%1").arg(kLogLimit));
+    }
+    if (!m_postgres) {
+        QSqlQuery pageSize(database);
+        if (pageSize.exec("PRAGMA page_size") && pageSize.next())
+            m_pageSize = std::max(512ll, pageSize.value(0).toLongLong());
+    }
     m_upsert = std::make_unique<QSqlQuery>(database);
     m_ranks = std::make_unique<QSqlQuery>(database);
-    if (!m_upsert->prepare(kUpsert) || !m_ranks->prepare(kRanks)) {
+    const bool prepared = m_postgres ? m_upsert->prepare(UpsertAndRanks())
+                                     : m_upsert->prepare(kUpsert) && m_ranks->prepare(kRanks);
+    if (!prepared) {
         error = QStringLiteral("cannot prepare the statements: ") + m_upsert->lastError().text() + " " +
                 m_ranks->lastError().text();
         Close();
@@ -192,30 +224,67 @@ bool kreScoreStore::Upgrade(QString &error)
     return database.commit();
 }
 
+QVariantList kreScoreStore::RankValues(const kreScoreRecord &record)
+{
+    return {record.wins,   record.wins,      record.score,     record.score,    record.losses,        record.losses,
+            record.time,   record.bestScore, record.bestScore, record.bestTime, Text(record.gameKey), record.type};
+}
+
+kreScoreRanks kreScoreStore::RanksFrom(const QSqlQuery &query, const kreScoreRecord &record, bool withoutPlayer)
+{
+    // Counted without the player's own row: the player is one more of the table, and one more
+    // of those with a win when the record has one; never ahead of themselves.
+    const bool won = record.wins > 0;
+    const long long self = withoutPlayer ? 1 : 0;
+    kreScoreRanks ranks;
+    ranks.overallTotal = static_cast<std::int32_t>(query.value(0).toLongLong() + self);
+    ranks.overallRank = static_cast<std::int32_t>(query.value(1).toLongLong() + 1);
+    ranks.bestTotal = static_cast<std::int32_t>(query.value(2).toLongLong() + (won ? self : 0));
+    if (won)
+        ranks.bestRank = static_cast<std::int32_t>(query.value(3).toLongLong() + 1);
+    return ranks;
+}
+
 kreScoreRanks kreScoreStore::RanksOf(const kreScoreRecord &record, bool &ok)
 {
     QSqlQuery &query = *m_ranks;
-    const QVariantList values = {record.wins,      record.wins,      record.score,    record.score,
-                                 record.losses,    record.losses,    record.time,     record.bestScore,
-                                 record.bestScore, record.bestTime,  Text(record.gameKey), record.type};
-    kreScoreRanks ranks;
-    if (!Run(query, values) || !query.next()) {
+    if (!Run(query, RankValues(record)) || !query.next()) {
         ok = false;
-        return ranks;
+        return {};
     }
-    ranks.overallTotal = static_cast<std::int32_t>(query.value(0).toLongLong());
-    ranks.overallRank = static_cast<std::int32_t>(query.value(1).toLongLong() + 1);
-    ranks.bestTotal = static_cast<std::int32_t>(query.value(2).toLongLong());
-    if (record.wins > 0)
-        ranks.bestRank = static_cast<std::int32_t>(query.value(3).toLongLong() + 1);
+    const kreScoreRanks ranks = RanksFrom(query, record, false);
     query.finish();
     return ranks;
 }
 
+bool kreScoreStore::Checkpoint(long long logLimit)
+{
+    if (!m_open || m_postgres)
+        return m_open;
+    QSqlQuery query(QSqlDatabase::database(m_connection));
+    // The answer: whether the checkpoint was blocked, the frames in the log, those copied.
+    if (!query.exec("PRAGMA wal_checkpoint(PASSIVE)") || !query.next())
+        return false;
+    const long long frames = query.value(1).toLongLong();
+    query.finish();
+    // Even a copy that caught up is overtaken by the next commit; the log only starts over
+    // when a writer begins after a complete copy, so the last copy runs between writers.
+    if (frames * m_pageSize < logLimit)
+        return true;
+    const std::lock_guard<std::mutex> writing(SqliteWriter());
+    return query.exec("PRAGMA wal_checkpoint(PASSIVE)");
+}
+
 bool kreScoreStore::Store(const kreScoreSubmission &submission, std::vector<kreScoreRanks> &ranks, QString &error)
 {
+    std::unique_lock<std::mutex> writing;
+    if (!m_postgres)
+        writing = std::unique_lock<std::mutex>(SqliteWriter());
+    // One PostgreSQL statement is a transaction of its own: a submission of one record needs
+    // no BEGIN and COMMIT round trips.
+    const bool transaction = !m_postgres || submission.records.size() > 1;
     QSqlDatabase database = QSqlDatabase::database(m_connection);
-    if (!database.transaction()) {
+    if (transaction && !database.transaction()) {
         error = database.lastError().text();
         return false;
     }
@@ -227,9 +296,21 @@ bool kreScoreStore::Store(const kreScoreSubmission &submission, std::vector<kreS
     bool ok = true;
     QSqlQuery &upsert = *m_upsert;
     for (const kreScoreRecord &record : submission.records) {
-        ok = Run(upsert, {Text(record.gameKey), record.type, name, email, location, static_cast<qint64>(record.code),
-                          record.wins, record.losses, record.score, record.time, record.bestGame, record.bestScore,
-                          record.bestTime, now});
+        QVariantList values = {Text(record.gameKey), record.type, name, email, location,
+                               static_cast<qint64>(record.code), record.wins, record.losses, record.score, record.time,
+                               record.bestGame, record.bestScore, record.bestTime, now};
+        if (m_postgres) {
+            values << RankValues(record) << name << email;
+            ok = Run(upsert, values) && upsert.next();
+            if (!ok) {
+                error = upsert.lastError().text();
+                break;
+            }
+            answered.push_back(RanksFrom(upsert, record, true));
+            upsert.finish();
+            continue;
+        }
+        ok = Run(upsert, values);
         if (!ok) {
             error = upsert.lastError().text();
             break;
@@ -239,6 +320,12 @@ bool kreScoreStore::Store(const kreScoreSubmission &submission, std::vector<kreS
             error = QStringLiteral("cannot count the ranks");
             break;
         }
+    }
+    if (!transaction) {
+        if (!ok)
+            return false;
+        ranks = std::move(answered);
+        return true;
     }
     if (!ok || !database.commit()) {
         if (ok)

@@ -7,6 +7,10 @@
 // instances may share. The schema is created and upgraded here; every statement binds its
 // values. The SQL is one dialect that both accept (INSERT ... ON CONFLICT DO UPDATE).
 //
+// One store is one connection, used by the thread that opened it; a service thread keeps its
+// own. The SQLite stores of a process write one at a time (a lock of the process), so they
+// never wait in SQLite's busy loop for each other.
+//
 // Ranks (within one game key and type):
 //   overall:   more wins first; then the higher score; then fewer losses; then the shorter
 //              time; rank = 1 + the players strictly ahead, total = the players of the table.
@@ -16,6 +20,7 @@
 #include "kreScoreBody.h"
 
 #include <QString>
+#include <QVariantList>
 
 #include <cstdint>
 #include <memory>
@@ -59,8 +64,13 @@ public:
     kreScoreStore(const kreScoreStore &) = delete;
     kreScoreStore &operator=(const kreScoreStore &) = delete;
 
+    // Who copies SQLite's write-ahead log into the database file: each writing connection
+    // when the log has grown (SQLite's default), or another connection calling Checkpoint(),
+    // so that a submission never waits for the copy and its disk flushes.
+    enum class Checkpoints { kInline, kElsewhere };
+
     // Opens the database of url and brings its schema up to date. False with a reason.
-    bool Open(const QString &url, QString &error);
+    bool Open(const QString &url, QString &error, Checkpoints checkpoints = Checkpoints::kInline);
     void Close();
     bool IsPostgres() const { return m_postgres; }
 
@@ -72,6 +82,13 @@ public:
     std::vector<kreScoreTable> Tables();
     // A game's rows in overall rank order; type -1 for both types.
     std::vector<kreScoreRow> Rows(const std::string &gameKey, int type);
+    // SQLite: copies the write-ahead log into the database file without waiting for readers
+    // or writers (what others committed since is copied next time). Under steady writing the
+    // log would then never start over and grow without end, so once it holds kLogLimit bytes
+    // the rest is copied while this process's writers wait, and the next writer starts the
+    // log from its beginning. PostgreSQL: nothing.
+    static constexpr long long kLogLimit = 64ll * 1024 * 1024;
+    bool Checkpoint(long long logLimit = kLogLimit);
     // How many rows the store holds.
     long long RowCount();
     // Whether the row of a player exists (tests and the load check).
@@ -79,12 +96,16 @@ public:
 
 private:
     bool Upgrade(QString &error);
+    static QVariantList RankValues(const kreScoreRecord &record);
+    static kreScoreRanks RanksFrom(const QSqlQuery &query, const kreScoreRecord &record, bool withoutPlayer);
     kreScoreRanks RanksOf(const kreScoreRecord &record, bool &ok);
 
     QString m_connection;
-    // Prepared once: a submission only binds and runs them.
+    // Prepared once: a submission only binds and runs them. PostgreSQL: m_upsert also counts
+    // the ranks (one round trip a record) and m_ranks is unused.
     std::unique_ptr<QSqlQuery> m_upsert;
     std::unique_ptr<QSqlQuery> m_ranks;
     bool m_postgres = false;
     bool m_open = false;
+    long long m_pageSize = 4096; // SQLite's, for the log's size in bytes
 };

@@ -5,6 +5,9 @@
 # checks that every submission is in the database. Everything runs in a temporary folder and
 # is stopped at the end.
 #   tools/scores/load.sh [BUILD_DIR] [COUNT] [CLIENTS]
+# QUILLON_SCORES_OPTIONS adds options to the service's command line (e.g. "--threads 1").
+# The machine's load average is printed before each run: the figures mean little on a busy
+# machine.
 # PostgreSQL runs as the user "nobody" when this script runs as root (the server refuses root);
 # without the PostgreSQL programs that half is skipped with a message.
 set -e
@@ -38,7 +41,9 @@ free_port() {
 
 run_load() { # database URL
     port=$(free_port)
-    "$bin/quillon-scores" --db "$1" --listen "127.0.0.1:$port" --rate-limit 0 >"$work/service.log" 2>&1 &
+    # shellcheck disable=SC2086 # the options are words
+    "$bin/quillon-scores" --db "$1" --listen "127.0.0.1:$port" --rate-limit 0 ${QUILLON_SCORES_OPTIONS:-} \
+        >"$work/service.log" 2>&1 &
     service=$!
     for _ in $(seq 50); do
         grep -q listening "$work/service.log" && break
@@ -48,6 +53,8 @@ run_load() { # database URL
         cat "$work/service.log" >&2
         exit 1
     fi
+    sed -n 's/^quillon-scores: //p' "$work/service.log"
+    echo "load average before the run: $(cut -d ' ' -f 1-3 /proc/loadavg)"
     "$bin/quillon-scores-load" --address "http://127.0.0.1:$port" --db "$1" --count "$count" --clients "$clients"
     kill "$service"
     wait "$service" 2>/dev/null || true

@@ -27,8 +27,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "quillon-scores: %s\n", qPrintable(error));
         return 1;
     }
-    std::printf("quillon-scores: listening on %s:%u (%s)\n", qPrintable(options.address.toString()),
-                static_cast<unsigned>(service.Port()), options.certificateFile.isEmpty() ? "http" : "https");
+    std::printf("quillon-scores: listening on %s:%u (%s, %d threads)\n", qPrintable(options.address.toString()),
+                static_cast<unsigned>(service.Port()), options.certificateFile.isEmpty() ? "http" : "https",
+                service.Threads());
     std::fflush(stdout);
     return QCoreApplication::exec();
 }
