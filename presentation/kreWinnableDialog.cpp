@@ -145,8 +145,8 @@ bool kreWinnableDialog::StartNextDeal()
     kreSolverSearch::Limits limits = m_limits.eachDeal;
     limits.seconds = std::min(limits.seconds, left);
     m_searching = m_hint.Start(dealt, limits);
-    SetText("Looking for a winnable deal: game #" + std::to_string(number) + " (deal " +
-            std::to_string(m_deal.tried) + " tried)...");
+    SetText("Looking for a winnable deal: game #" + std::to_string(number) + " (" + std::to_string(m_deal.tried) +
+            (m_deal.tried == 1 ? " deal" : " deals") + " tried)...");
     return m_searching;
 }
 
@@ -160,8 +160,12 @@ void kreWinnableDialog::Initialize(QWidget *dialog)
 
 void kreWinnableDialog::SetText(const std::string &text)
 {
-    if (auto *label = Find<QLabel>(Window(), kText))
+    if (auto *label = Find<QLabel>(Window(), kText)) {
         label->setText(QString::fromStdString(text));
+        // A longer text may take another line.
+        if (label->heightForWidth(label->width()) > label->height())
+            Window()->adjustSize();
+    }
 }
 
 void kreWinnableDialog::Tick()
