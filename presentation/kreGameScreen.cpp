@@ -17,6 +17,7 @@
 #include "kreResourceIds.h"
 #include "kreSavedGame.h"
 #include "kreSettings.h"
+#include "kreSolverCommands.h"
 #include "kreTableWidget.h"
 
 #include "clXMLDocument.h"
@@ -162,6 +163,8 @@ bool kreGameScreen::Initialize()
         m_session.reset();
         return false;
     }
+    m_solver = std::make_unique<kreSolverCommands>(m_owner.Window(), settings, m_entry, *m_game, *m_graphics,
+                                                   [this] { AfterCommand(); });
     m_initialised = true;
     m_owner.SetMenu(kreResource::kGameMenu);
     m_owner.StatusBar().Reset();
@@ -191,6 +194,8 @@ void kreGameScreen::Shutdown()
     if (!m_initialised)
         return;
     m_initialised = false;
+    // A search still running is stopped before anything of the game goes.
+    m_solver.reset();
     m_animationLoop.SetTable(nullptr);
     m_graphics->StopAnimation();
     m_session->Leave();
@@ -347,7 +352,7 @@ void kreGameScreen::ShowRules() { m_owner.OpenHelp(std::to_string(m_entry.HelpId
 
 void kreGameScreen::Hint()
 {
-    m_game->Hint();
+    m_solver->Hint();
     AfterCommand();
 }
 
@@ -450,6 +455,10 @@ bool kreGameScreen::CommandHook(int command)
                                       m_owner.Settings().Player().climbmode);
         return true;
     }
+    if (command == kWinnable) {
+        m_solver->CheckDeal();
+        return true;
+    }
     return false;
 }
 
@@ -500,6 +509,9 @@ void kreGameScreen::AddStatusPart(const char *sample) { m_owner.StatusBar().AddP
 void kreGameScreen::EnableCommand(int command, bool enabled)
 {
     m_owner.EnableCommand(command, enabled);
+    // The solver's check goes with Hint: both search the position the player is at.
+    if (command == kHint)
+        m_owner.EnableCommand(kWinnable, enabled);
 }
 
 void kreGameScreen::CheckCommand(int command, bool checked) { m_owner.CheckCommand(command, checked); }
@@ -568,3 +580,5 @@ void kreGameScreen::OpenInOtherGame(const std::string &gameName, const std::stri
 }
 
 void kreGameScreen::SetTitle(const std::string &title) { m_owner.SetTitle(QString::fromStdString(title)); }
+
+std::int32_t kreGameScreen::NewDealNumber() { return m_solver ? m_solver->NewDealNumber() : 0; }

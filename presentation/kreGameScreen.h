@@ -21,6 +21,7 @@
 
 class kreGameInfo;
 class kreInterface;
+class kreSolverCommands;
 class kreSolitaireGame;
 class kreTableWidget;
 
@@ -85,6 +86,7 @@ public:
     void LeaveGame() override;
     void OpenInOtherGame(const std::string &gameName, const std::string &path) override;
     void SetTitle(const std::string &title) override;
+    std::int32_t NewDealNumber() override;
 
     // What tests and tools look at.
     const kreGameInfo &Entry() const { return m_entry; }
@@ -93,6 +95,7 @@ public:
     clDisplay &Display() { return m_display; }
     kreGraphics &Graphics() { return *m_graphics; }
     kreTableWidget *Table() const { return m_table; }
+    kreSolverCommands &Solver() { return *m_solver; }
     // Replaces the results dialog (tests answer it without a window); empty: the dialog.
     using ResultsHandler = std::function<Results(const kreGameResult &, bool climb, std::int32_t &)>;
     void SetResultsHandler(ResultsHandler handler) { m_resultsHandler = std::move(handler); }
@@ -121,6 +124,7 @@ private:
     std::unique_ptr<kreGameInput> m_input;
     kreTableWidget *m_table = nullptr;
     std::unique_ptr<kreGameSession> m_session;
+    std::unique_ptr<kreSolverCommands> m_solver;
     ResultsHandler m_resultsHandler;
     std::function<bool(const char *, const char *)> m_askHandler;
     bool m_initialised = false;

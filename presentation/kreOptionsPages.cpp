@@ -128,6 +128,7 @@ kreOptionsPage::kreOptionsPage(kreOptionsHost &host)
           Add(page, CheckBox(&page, kAutoSave, QStringLiteral("&Save games automatically")));
           Add(page, CheckBox(&page, kPrompt, QStringLiteral("Confirm when starting &new games")));
           Add(page, CheckBox(&page, kConfirm, QStringLiteral("Confirm when &restarting a game")));
+          Add(page, CheckBox(&page, kWinnable, QStringLiteral("Deal only &winnable deals")));
           auto *grid = new QGridLayout;
           QLineEdit *played = Edit(&page, kPlayed);
           QLineEdit *recent = Edit(&page, kRecent);
@@ -159,6 +160,7 @@ void kreOptionsPage::Initialize(QWidget *page)
     SetChecked(page, kAutoSave, values.autosave);
     SetChecked(page, kPrompt, values.prompt);
     SetChecked(page, kConfirm, values.confirm);
+    SetChecked(page, kWinnable, values.winnable);
     SetChecked(page, kKeyboard, values.keyboard);
     clEditBox played;
     played.Initialize(page, kPlayed);
@@ -173,7 +175,8 @@ bool kreOptionsPage::Differs(QWidget *page) const
 {
     const krePlayerValues &values = m_host.settings.Player();
     return Checked(page, kAutoSave) != values.autosave || Checked(page, kPrompt) != values.prompt ||
-           Checked(page, kConfirm) != values.confirm || Checked(page, kKeyboard) != values.keyboard ||
+           Checked(page, kConfirm) != values.confirm || Checked(page, kWinnable) != values.winnable ||
+           Checked(page, kKeyboard) != values.keyboard ||
            ReadCount(page, kPlayed) != values.played || ReadCount(page, kRecent) != values.recent;
 }
 
@@ -186,6 +189,7 @@ bool kreOptionsPage::Apply(QWidget *page)
     values.autosave = Checked(page, kAutoSave);
     values.prompt = Checked(page, kPrompt);
     values.confirm = Checked(page, kConfirm);
+    values.winnable = Checked(page, kWinnable);
     values.keyboard = Checked(page, kKeyboard);
     values.played = ReadCount(page, kPlayed);
     values.recent = ReadCount(page, kRecent);

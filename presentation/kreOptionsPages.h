@@ -43,6 +43,8 @@ class kreOptionsPage : public kreOptionsPageBase {
 public:
     static constexpr int kAutoSave = 1039, kPrompt = 1040, kConfirm = 1041, kPlayed = 1042, kRecent = 1043,
                          kKeyboard = 1044;
+    // Our own: New Game deals only numbers the solver proves winnable.
+    static constexpr int kWinnable = 1240;
     explicit kreOptionsPage(kreOptionsHost &host);
     void Initialize(QWidget *page) override;
     bool Apply(QWidget *page) override;

@@ -276,8 +276,11 @@ void kreGameSession::StartDeal(std::int32_t number)
 
 void kreGameSession::NewGame()
 {
-    if (ConfirmAbandon("New Game"))
-        StartDeal(RandomNumber());
+    if (!ConfirmAbandon("New Game"))
+        return;
+    // A climb deals its level whatever the number.
+    const std::int32_t chosen = IsClimbing() ? 0 : m_window.NewDealNumber();
+    StartDeal(chosen >= 1 ? chosen : RandomNumber());
 }
 
 void kreGameSession::SelectNumber(std::int32_t number)

@@ -11,6 +11,7 @@
 //
 //   Begin ----> automatic save resumed | stored "Deal" dealt | climb level | NewGame
 //   NewGame, SelectNumber, NextGame, PreviousGame --ConfirmAbandon--> StartDeal
+//   (NewGame outside climb mode deals the window's NewDealNumber when it gives one)
 //   victory (the game's test) --> RecordVictory --> statistics, results --> next deal or exit
 //   Leave (window closes the game, player change) --> automatic save, per-game values
 
@@ -44,6 +45,9 @@ public:
     virtual void DiscardInput() {}
     // The window title.
     virtual void SetTitle(const std::string &title) = 0;
+    // The number New Game deals when the window chooses it (the player deals only winnable
+    // deals); 0: a number drawn by the session.
+    virtual std::int32_t NewDealNumber() { return 0; }
 };
 
 class kreGameSession {

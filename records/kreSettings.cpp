@@ -43,6 +43,7 @@ constexpr BoolValue kBoolValues[] = {
     {"autosave", &krePlayerValues::autosave},
     {"prompt", &krePlayerValues::prompt},
     {"confirm", &krePlayerValues::confirm},
+    {"winnable", &krePlayerValues::winnable},
     {"shading", &krePlayerValues::shading},
     {"animation", &krePlayerValues::animation},
     {"dealanimation", &krePlayerValues::dealanimation},

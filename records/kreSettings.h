@@ -93,6 +93,8 @@ struct krePlayerValues {
     bool autosave = true;
     bool prompt = false;
     bool confirm = false;
+    // "winnable": New Game deals only numbers the solver proves winnable.
+    bool winnable = false;
     bool shading = true;
     std::int32_t shadecolor = 0x808080;
     bool animation = true;

@@ -69,6 +69,7 @@ constexpr kreMenuItem kGameMenu[] = {
     Item(1, kNextGame, "Nex&t\tF11"),
     Item(1, kPreviousGame, "&Previous\tF12"),
     Item(1, kRestartGame, "&Restart\tCtrl+G"),
+    Item(1, kWinnable, "Is this deal &winnable?"),
     Separator(1),
     Item(1, kOpenGame, "&Open...\tF5"),
     Item(1, kSaveGame, "&Save...\tF6"),

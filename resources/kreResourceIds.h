@@ -62,6 +62,8 @@ enum : int {
     kHelpButton = 40090,
     kMinimize = 40095,
     kLeaveTrayIcon = 40096,
+    // Commands of our own, beyond the original menus; their numbers start at 40110.
+    kWinnable = 40110, // "Is this deal winnable?": the solver searches the running game
     // Card-set entries of the Card Set sub-menu: kFirstCardSet + the entry's index.
     kFirstCardSet = 9000,
     kLastCardSet = 9999,
@@ -96,6 +98,8 @@ enum : int {
     kPlayersPage = 155,
     kFavoritesPage = 156,
     kGroupEditorDialog = 164,
+    // Dialogs of our own; their numbers start at 180.
+    kWinnableDialog = 180, // the solver's search: progress, answer and the winning moves
     kToolBar = 10000,
     kStatusBar = 10001,
     kTrayIconId = 100,

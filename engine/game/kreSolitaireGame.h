@@ -54,6 +54,9 @@ public:
     // FindDestination searches by the FIND rule.
     bool FindSuggestedMove(kreMove &move) override;
     void Hint();
+    // Plays a suggested move as Hint plays its own: an entry of its own, with the forced moves
+    // and automatic play after it (a hint found elsewhere, such as the solver's).
+    void PlayHint(const kreMove &move);
     bool FindDestination(kreMove &move) override;
     // The status part that carries messages: the one before the clock.
     int MessagePart() const;

@@ -225,6 +225,11 @@ void kreSolitaireGame::Hint()
         Sound().Play(kreSound::Error);
         return;
     }
+    PlayHint(move);
+}
+
+void kreSolitaireGame::PlayHint(const kreMove &move)
+{
     if (!IsGameOver())
         History().Append(move);
     PerformMove(move);

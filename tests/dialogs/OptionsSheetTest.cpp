@@ -125,6 +125,7 @@ const BoxCase kBoxCases[] = {
     {"PromptNewGames", 150, 1040, &krePlayerValues::prompt, "prompt"},
     {"ConfirmRestart", 150, 1041, &krePlayerValues::confirm, "confirm"},
     {"KeyboardShortcuts", 150, 1044, &krePlayerValues::keyboard, "keyboard"},
+    {"WinnableDeals", 150, 1240, &krePlayerValues::winnable, "winnable"},
     {"ToolBar", 151, 1045, &krePlayerValues::toolbar, "toolbar"},
     {"ListLabels", 151, 1046, &krePlayerValues::listlabels, "listlabels"},
     {"GameLabels", 151, 1000, &krePlayerValues::gamelabels, "gamelabels"},

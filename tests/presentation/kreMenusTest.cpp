@@ -58,6 +58,7 @@ const MenuCase kMenuCases[] = {
     {112, 40012, "Nex&t\tF11", true},
     {112, 40013, "&Previous\tF12", true},
     {112, 40014, "&Restart\tCtrl+G", true},
+    {112, 40110, "Is this deal &winnable?", true},
     {112, 40015, "&Open...\tF5", true},
     {112, 40016, "&Save...\tF6", true},
     {112, 40017, "Include in &Favorites", true},

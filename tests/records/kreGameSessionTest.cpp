@@ -45,8 +45,15 @@ public:
     void LeaveGame() override { ++left; }
     void OpenInOtherGame(const std::string &name, const std::string &) override { otherGame = name; }
     void SetTitle(const std::string &text) override { title = text; }
+    std::int32_t NewDealNumber() override
+    {
+        ++numbersAsked;
+        return newNumber;
+    }
 
     std::vector<kreGameResult> results;
+    std::int32_t newNumber = 0; // 0: the session draws
+    int numbersAsked = 0;
     int left = 0;
     std::string otherGame;
     std::string title;
@@ -157,6 +164,30 @@ TEST_F(GameSessionTest, NewGameRightAfterADealNeitherAsksNorRecords)
     EXPECT_TRUE(m_host.questions.empty());
     EXPECT_EQ(Played(), 0);
     EXPECT_NE(m_game->GameNumber(), 0);
+}
+
+// The window may choose New Game's number (the deals the solver proves winnable); it is asked
+// only once the player let the deal go, and never in a climb, which deals its level.
+TEST_F(GameSessionTest, NewGameDealsTheNumberTheWindowChooses)
+{
+    m_settings.Player().prompt = true;
+    m_window.newNumber = 4242;
+    m_session->StartDeal(7);
+    m_session->NewGame();
+    EXPECT_EQ(m_game->GameNumber(), 4242);
+    EXPECT_EQ(m_window.numbersAsked, 1);
+
+    MakeMove();
+    m_host.answer = false;
+    m_session->NewGame();
+    EXPECT_EQ(m_game->GameNumber(), 4242) << "declining keeps the deal";
+    EXPECT_EQ(m_window.numbersAsked, 1);
+
+    m_settings.Player().climbmode = true;
+    m_host.answer = true;
+    m_session->NewGame();
+    EXPECT_NE(m_game->GameNumber(), 4242);
+    EXPECT_EQ(m_window.numbersAsked, 1);
 }
 
 TEST_F(GameSessionTest, ResigningAfterAMoveAsksRecordsOneLossAndDeletesTheSave)

@@ -17,19 +17,21 @@ TEST_F(SettingsTest, NewPlayerGetsEveryDefaultAndReadsItBack)
     clRegistryKey key;
     ASSERT_TRUE(key.OpenRead("software\\Brindle\\Quillon\\1.0\\players\\Ann"));
     std::int32_t timeout = 0, background = 0, shade = 0;
-    bool sounds = false, prompt = true;
+    bool sounds = false, prompt = true, winnable = true;
     std::string cardset;
     EXPECT_TRUE(key.ReadNumber("timeout", timeout));
     EXPECT_TRUE(key.ReadNumber("background", background));
     EXPECT_TRUE(key.ReadNumber("shadecolor", shade));
     EXPECT_TRUE(key.ReadBool("sounds", sounds));
     EXPECT_TRUE(key.ReadBool("prompt", prompt));
+    EXPECT_TRUE(key.ReadBool("winnable", winnable));
     EXPECT_TRUE(key.ReadString("cardset", cardset));
     EXPECT_EQ(timeout, 15);
     EXPECT_EQ(background, 2);
     EXPECT_EQ(shade, 0x808080);
     EXPECT_TRUE(sounds);
     EXPECT_FALSE(prompt);
+    EXPECT_FALSE(winnable);
     EXPECT_EQ(cardset, "vorta.cards");
 }
 
@@ -46,6 +48,7 @@ TEST_F(SettingsTest, ValuesSurviveARestartAndAMissingValueKeepsItsDefault)
     ASSERT_TRUE(first.ReadPlayerValues());
     EXPECT_EQ(first.Player().timeout, 15);
     first.Player().climbmode = true;
+    first.Player().winnable = true;
     first.Player().image = "beach.png";
     first.Player().columns[3] = 120;
     first.Program().help = false;
@@ -60,6 +63,7 @@ TEST_F(SettingsTest, ValuesSurviveARestartAndAMissingValueKeepsItsDefault)
     ASSERT_TRUE(second.ChooseStartPlayer());
     EXPECT_EQ(second.PlayerName(), kAnn);
     EXPECT_TRUE(second.Player().climbmode);
+    EXPECT_TRUE(second.Player().winnable);
     EXPECT_EQ(second.Player().image, "beach.png");
     EXPECT_EQ(second.Player().columns[3], 120);
     EXPECT_EQ(second.Player().columns[4], 0);

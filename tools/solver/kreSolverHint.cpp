@@ -89,6 +89,11 @@ kreSolverHint::Answer kreSolverHint::Wait()
     return answer;
 }
 
+kreSolverSearch::Step kreSolverHint::StepOn(const kreSolitaireGame &game, const kreCommand &command)
+{
+    return FirstStep(game, command);
+}
+
 bool kreSolverHint::IsFor(const kreSolitaireGame &game) const
 {
     return m_started && kreLegalCommands::StateOf(game) == m_state;

@@ -60,6 +60,10 @@ public:
     // The game is at the position the last Start searched from.
     bool IsFor(const kreSolitaireGame &game) const;
 
+    // A command of a play as the step it is on game's table, as an answer's step is given (the
+    // card move for a move command, else the command alone).
+    static kreSolverSearch::Step StepOn(const kreSolitaireGame &game, const kreCommand &command);
+
 private:
     kreHeadlessTableView m_view;
     kreHeadlessSound m_sound;
