@@ -148,7 +148,7 @@ bool kreGameListScreen::Initialize()
     ApplyView();
     Refill();
     if (!m_owner.LastGame().empty())
-        SelectGame(m_owner.LastGame());
+        SelectShownGame(m_owner.LastGame());
     UpdateTitle();
     WriteStatus();
     m_owner.ShowScreenWidget(m_panes);
@@ -452,7 +452,7 @@ void kreGameListScreen::Refill()
     games->setUpdatesEnabled(true);
     m_filling = false;
     if (!keep.empty())
-        SelectGame(keep);
+        SelectShownGame(keep);
     WriteStatus();
     UpdateCommands();
 }
@@ -492,7 +492,7 @@ void kreGameListScreen::ClickColumn(int column)
     const int selected = SelectedRow();
     SortRows();
     if (selected >= 0)
-        SelectGame(m_rows.Row(selected).entry->Name());
+        SelectShownGame(m_rows.Row(selected).entry->Name());
     WriteStatus();
 }
 
@@ -516,7 +516,7 @@ int kreGameListScreen::SelectedRow() const
     return row >= 0 && row < m_rows.Count() ? row : -1;
 }
 
-bool kreGameListScreen::SelectGame(const std::string &name)
+bool kreGameListScreen::SelectShownGame(const std::string &name)
 {
     QTreeWidget *games = List();
     if (games == nullptr)
@@ -579,7 +579,7 @@ void kreGameListScreen::SetView(int view)
     ApplyView();
     SortRows();
     if (selected >= 0)
-        SelectGame(m_rows.Row(selected).entry->Name());
+        SelectShownGame(m_rows.Row(selected).entry->Name());
     WriteStatus();
 }
 
