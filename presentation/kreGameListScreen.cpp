@@ -137,7 +137,7 @@ bool kreGameListScreen::Initialize()
     ApplyView();
     Refill();
     if (!m_owner.LastGame().empty())
-        SelectGame(m_owner.LastGame());
+        SelectShownGame(m_owner.LastGame());
     UpdateTitle();
     WriteStatus();
     m_owner.ShowScreenWidget(m_panes);
@@ -441,7 +441,7 @@ void kreGameListScreen::Refill()
     games->setUpdatesEnabled(true);
     m_filling = false;
     if (!keep.empty())
-        SelectGame(keep);
+        SelectShownGame(keep);
     WriteStatus();
     UpdateCommands();
 }
@@ -481,7 +481,7 @@ void kreGameListScreen::ClickColumn(int column)
     const int selected = SelectedRow();
     SortRows();
     if (selected >= 0)
-        SelectGame(m_rows.Row(selected).entry->Name());
+        SelectShownGame(m_rows.Row(selected).entry->Name());
     WriteStatus();
 }
 
@@ -505,7 +505,7 @@ int kreGameListScreen::SelectedRow() const
     return row >= 0 && row < m_rows.Count() ? row : -1;
 }
 
-bool kreGameListScreen::SelectGame(const std::string &name)
+bool kreGameListScreen::SelectShownGame(const std::string &name)
 {
     QTreeWidget *games = List();
     if (games == nullptr)
@@ -568,7 +568,7 @@ void kreGameListScreen::SetView(int view)
     ApplyView();
     SortRows();
     if (selected >= 0)
-        SelectGame(m_rows.Row(selected).entry->Name());
+        SelectShownGame(m_rows.Row(selected).entry->Name());
     WriteStatus();
 }
 

@@ -80,7 +80,7 @@ public:
     // The row index of the selected game; -1 without a selection.
     int SelectedRow() const;
     // Selects the shown game of that name; false when the group does not show it.
-    bool SelectGame(const std::string &name);
+    bool SelectShownGame(const std::string &name);
 
 private:
     bool CreatePanes();

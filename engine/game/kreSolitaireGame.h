@@ -47,13 +47,13 @@ public:
     bool CanAutoMove() const override;
     // The AutoMove command: standard steps while one plays a card (nothing while paused or for
     // a game without automatic play), then the commands and the victory test.
-    void AutoMove();
+    void AutoMove() override;
 
     // Hints and click-to-move (kreHint.cpp). FindSuggestedMove searches a pair, then a card
     // move; the Hint command plays it as an entry of its own, or says there is none.
     // FindDestination searches by the FIND rule.
     bool FindSuggestedMove(kreMove &move) override;
-    void Hint();
+    void Hint() override;
     // Plays a suggested move as Hint plays its own: an entry of its own, with the forced moves
     // and automatic play after it (a hint found elsewhere, such as the solver's).
     void PlayHint(const kreMove &move);

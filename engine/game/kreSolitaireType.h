@@ -100,10 +100,10 @@ public:
     const kreMoveList *Snapshot() const { return m_snapshot.get(); }
     kreMoveList *Snapshot() { return m_snapshot.get(); }
     void DeleteSnapshot() { m_snapshot.reset(); }
-    void Undo();
-    void Redo();
-    void TakeSnapshot();
-    void BackToSnapshot();
+    void Undo() override;
+    void Redo() override;
+    void TakeSnapshot() override;
+    void BackToSnapshot() override;
     // Deals the game number again and replays the history up to its position, instantly and
     // with drawing suspended: the undo of everything that cannot be reversed directly.
     void RebuildToPosition();
@@ -136,7 +136,7 @@ public:
 
     // Session values the history commands consult. Automatic play is on by default; animated
     // moves are on and animated undo off, as a new player's settings have them.
-    bool IsPaused() const { return m_paused; }
+    bool IsPaused() const override { return m_paused; }
     void SetPaused(bool paused) { m_paused = paused; }
     bool IsAutoPlayOn() const { return m_autoPlayOn; }
     void SetAutoPlayOn(bool on) { m_autoPlayOn = on; }
