@@ -156,6 +156,9 @@ const WinScript kWinScripts[] = {
     {"BusyAces6", "win-busyaces-6.txt", "busyaces", 6, 104, Manual::kRefused},
     {"TripleKlondike5", "win-tripleklondike-5.txt", "tripleklondike", 5, 156, Manual::kRefused},
     {"Terrace6", "win-terrace-6.txt", "terrace", 6, 104, Manual::kWon},
+    {"Pelmanism1", "win-pelmanism-1.txt", "pelmanism", 1, 52, Manual::kWon},
+    {"Maria2", "win-maria-2.txt", "maria", 2, 104, Manual::kRefused},
+    {"Streets2", "win-streets-2.txt", "streets", 2, 104, Manual::kRefused},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scripts, WinScriptsTest, testing::ValuesIn(kWinScripts),
