@@ -159,6 +159,7 @@ const WinScript kWinScripts[] = {
     {"Pelmanism1", "win-pelmanism-1.txt", "pelmanism", 1, 52, Manual::kWon},
     {"Maria2", "win-maria-2.txt", "maria", 2, 104, Manual::kRefused},
     {"Streets2", "win-streets-2.txt", "streets", 2, 104, Manual::kRefused},
+    {"Clock10", "win-clock-10.txt", "clock", 10, 52, Manual::kWon},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scripts, WinScriptsTest, testing::ValuesIn(kWinScripts),
