@@ -165,6 +165,7 @@ const WinScript kWinScripts[] = {
     {"Streets2", "win-streets-2.txt", "streets", 2, 104, Manual::kRefused},
     {"Clock10", "win-clock-10.txt", "clock", 10, 52, Manual::kWon},
     {"Amazons4", "win-amazons-4.txt", "amazons", 4, 28, Manual::kUnwon},
+    {"Osmosis23", "win-osmosis-23.txt", "osmosis", 23, 52, Manual::kUnwon},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scripts, WinScriptsTest, testing::ValuesIn(kWinScripts),
