@@ -167,6 +167,7 @@ const WinScript kWinScripts[] = {
     {"Amazons4", "win-amazons-4.txt", "amazons", 4, 28, Manual::kUnwon},
     {"Osmosis23", "win-osmosis-23.txt", "osmosis", 23, 52, Manual::kUnwon},
     {"MonteCarlo1", "win-montecarlo-1.txt", "montecarlo", 1, 52, Manual::kWon},
+    {"Pyramid77", "win-pyramid-77.txt", "pyramid", 77, 52, Manual::kWon},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scripts, WinScriptsTest, testing::ValuesIn(kWinScripts),
