@@ -28,6 +28,7 @@ Outcome Play(const char *game, int number, const fs::path &script, bool autoplay
 enum class Manual {
     kRefused, // it leaves cards to automatic play and a later move needs them gone
     kWon,     // the game has no automatic play: the script wins all the same
+    kUnwon,   // every move stays legal, but the cards automatic play would take stay behind
 };
 
 struct WinScript {
@@ -59,16 +60,19 @@ TEST_P(WinScriptsTest, ScriptWinsTheDeal)
 }
 
 // The same moves without automatic play: where the script leaves cards to automatic play it
-// runs into a move the rules refuse; a game without automatic play is won all the same.
+// runs into a move the rules refuse, or ends with the deal unfinished when no later move needs
+// those cards gone; a game without automatic play is won all the same.
 TEST_P(WinScriptsTest, ScriptWithoutAutomaticPlay)
 {
     const WinScript &c = GetParam();
     const Outcome outcome = Play(c.game, c.number, kScripts / c.file, false);
     const bool refused = outcome.output.find("illegal: line ") != std::string::npos;
     const bool won = outcome.output.find("\nstatus: won ") != std::string::npos;
+    const bool playing = outcome.output.find("\nstatus: playing ") != std::string::npos;
     EXPECT_EQ(outcome.status, c.manual == Manual::kRefused ? 3 : 0) << outcome.output;
     EXPECT_EQ(refused, c.manual == Manual::kRefused) << outcome.output;
     EXPECT_EQ(won, c.manual == Manual::kWon) << outcome.output;
+    EXPECT_TRUE(c.manual != Manual::kUnwon || playing) << outcome.output;
 }
 
 const WinScript kWinScripts[] = {
@@ -160,6 +164,15 @@ const WinScript kWinScripts[] = {
     {"RightandLeft1", "win-rightandleft-1.txt", "rightandleft", 1, 104, Manual::kWon},
     {"GreatWheel3", "win-greatwheel-3.txt", "greatwheel", 3, 96, Manual::kRefused},
     {"IndianPatience2", "win-indianpatience-2.txt", "indianpatience", 2, 104, Manual::kRefused},
+    {"Pelmanism1", "win-pelmanism-1.txt", "pelmanism", 1, 52, Manual::kWon},
+    {"Maria2", "win-maria-2.txt", "maria", 2, 104, Manual::kRefused},
+    {"Streets2", "win-streets-2.txt", "streets", 2, 104, Manual::kRefused},
+    {"Clock10", "win-clock-10.txt", "clock", 10, 52, Manual::kWon},
+    {"Amazons4", "win-amazons-4.txt", "amazons", 4, 28, Manual::kUnwon},
+    {"Osmosis23", "win-osmosis-23.txt", "osmosis", 23, 52, Manual::kUnwon},
+    {"MonteCarlo1", "win-montecarlo-1.txt", "montecarlo", 1, 52, Manual::kWon},
+    {"Pyramid77", "win-pyramid-77.txt", "pyramid", 77, 52, Manual::kWon},
+    {"Indian8", "win-indian-8.txt", "indian", 8, 104, Manual::kRefused},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scripts, WinScriptsTest, testing::ValuesIn(kWinScripts),
