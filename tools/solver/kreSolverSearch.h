@@ -67,6 +67,9 @@ public:
     struct Step {
         kreCommand command; // as a quillon-cli command
         kreMove move;       // a card move carried out directly; type kNone: the command is made
+        // A pairing game's removal of two cards takes two clicks: select is the click on the
+        // first card (kind kNone for a step of one command), command the click on its partner.
+        kreCommand select;
     };
 
     // game is dealt and set up as the play will be (automatic play on or off); it is left at
@@ -101,6 +104,7 @@ private:
         int parent = -1;
         int depth = 0;
         kreCommand command;
+        kreCommand select;   // the first click of a pair, or kind kNone
         bool direct = false; // a card move carried out without the gestures
         std::uint64_t hash = 0;
     };
@@ -117,9 +121,11 @@ private:
     struct Done {
         int historyPosition = 0;
         std::uint64_t hash = 0;
+        int commands = 1; // the commands the step added to the path
     };
 
     void AddMoves(const krePile &pile, std::vector<Step> &steps) const;
+    void AddPairs(std::vector<Step> &steps) const;
     bool Click(const kreCommand &command);
     bool ReturnTo(const Done &done);
     bool StepOf(const Node &node, Step &step) const;
