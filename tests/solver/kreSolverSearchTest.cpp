@@ -273,6 +273,9 @@ const Deal kScripts[] = {
     {"westcliff", 1},   {"whitehead", 1},
     // A pyramid whose pairs are removed by two clicks each.
     {"giza", 2},
+    // Built down in suit with any face-up run moving: most deals have only a few hundred
+    // positions and none of them wins; this one does.
+    {"russiansolitaire", 8},
 };
 
 INSTANTIATE_TEST_SUITE_P(Shipped, kreSolverScriptTest, testing::ValuesIn(kScripts), DealName);
