@@ -5,9 +5,10 @@
 // The engine's table is the one the rules are asked about: a step is a card move tested with
 // the game's own IsMoveLegal and carried out by RecordDroppedMove (what a drop of the player
 // does, with the forced moves and automatic play after it), or a click on a stock or a pile
-// with an action, made through the game's gestures. Undo is the game's own Undo, which reverses
-// card moves directly and rebuilds from the deal only what cannot be reversed (actions,
-// redeals). The compact form (kreSolverPosition) is kept in step with the table and gives the
+// with an action, made through the game's gestures, or in a pairing game the two clicks that
+// remove a pair (the first only selects a card; no card is left selected between steps). Undo
+// is the game's own Undo, which reverses card moves directly and rebuilds from the deal only
+// what cannot be reversed (actions, redeals). The compact form (kreSolverPosition) is kept in step with the table and gives the
 // position's hash; the search never asks it a rule.
 //
 // The search is best-first: the positions met wait in an open list by their score
