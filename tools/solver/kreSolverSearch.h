@@ -8,8 +8,8 @@
 // with an action, made through the game's gestures, or in a pairing game the two clicks that
 // remove a pair (the first only selects a card; no card is left selected between steps). Undo
 // is the game's own Undo, which reverses card moves directly and rebuilds from the deal only
-// what cannot be reversed (actions, redeals). The compact form (kreSolverPosition) is kept in step with the table and gives the
-// position's hash; the search never asks it a rule.
+// what cannot be reversed (actions, redeals). The compact form (kreSolverPosition) is kept in
+// step with the table and gives the position's hash; the search never asks it a rule.
 //
 // The search is best-first: the positions met wait in an open list by their score
 // (kreSolverScore), and the best is expanded next, the newest first among equals, so the search
