@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -143,6 +144,62 @@ TEST_P(kreSolverOrdersTest, HashTellsPositionsApart)
     EXPECT_EQ(hashes[0] == hashes[1], c.same);
 }
 
+// Pyramid deal 1: the bottom row t21 to t27 holds AD JC TH AS 4H 3D 7H, so TH and 3D add up to
+// thirteen. The pair is one step: a click that selects the TH, a click on the 3D that removes
+// both; the search lists it, makes it, and takes it back.
+TEST(kreSolverPairTest, PairIsOneStepOfTwoClicks)
+{
+    Dealt dealt("pyramid", 1);
+    ASSERT_TRUE(dealt.IsStarted());
+    kreSolverSearch search(dealt.Game());
+    const std::uint64_t before = search.Position().Hash();
+    std::vector<kreSolverSearch::Step> steps;
+    search.Steps(steps);
+    const auto pair = std::find_if(steps.begin(), steps.end(), [](const kreSolverSearch::Step &step) {
+        return kreLegalCommands::Format(step.select) == "click t23" &&
+               kreLegalCommands::Format(step.command) == "click t26";
+    });
+    ASSERT_NE(pair, steps.end());
+    ASSERT_TRUE(search.Do(*pair));
+    const kreTable &table = dealt.Game().Table();
+    EXPECT_TRUE(table.Pile(krePileKind::kTableau, 23)->IsEmpty());
+    EXPECT_TRUE(table.Pile(krePileKind::kTableau, 26)->IsEmpty());
+    EXPECT_TRUE(dealt.Game().Selection().IsEmpty());
+    EXPECT_EQ(search.Position().Hash(), FreshHash(dealt.Game()));
+    search.Undo();
+    EXPECT_EQ(search.Position().Hash(), before);
+    EXPECT_FALSE(table.Pile(krePileKind::kTableau, 23)->IsEmpty());
+}
+
+// A click that only selects a card (the TH, which needs a partner) is no step, and leaves no
+// card selected for the next step to pair with: the 3D clicked alone stays.
+TEST(kreSolverPairTest, SelectingClickLeavesNothingSelected)
+{
+    Dealt dealt("pyramid", 1);
+    ASSERT_TRUE(dealt.IsStarted());
+    kreSolverSearch search(dealt.Game());
+    EXPECT_FALSE(search.Do(StepFor(search, "click t23")));
+    EXPECT_TRUE(dealt.Game().Selection().IsEmpty());
+    EXPECT_FALSE(search.Do(StepFor(search, "click t26")));
+    EXPECT_FALSE(dealt.Game().Table().Pile(krePileKind::kTableau, 23)->IsEmpty());
+}
+
+// Pyramid's search went from position to position without losing its way; it stopped after 73
+// positions when a click paired with a card an earlier, undone click had left selected.
+TEST(kreSolverPairTest, PairingSearchRestoresEveryPosition)
+{
+    Dealt dealt("pyramid", 1);
+    ASSERT_TRUE(dealt.IsStarted());
+    kreSolverSearch search(dealt.Game());
+    kreSolverSearch::Limits limits;
+    limits.positions = 1500;
+    limits.seconds = 60;
+    const kreSolverSearch::Result result = search.Solve(limits, kreSolverScore::kProfiles[0]);
+    EXPECT_NE(result.outcome, kreSolverSearch::Outcome::kFailed);
+    EXPECT_GT(result.expanded, 1000);
+    EXPECT_EQ(dealt.Game().History().Position(), 0);
+}
+
 struct Deal {
     const char *game;
     int number;
@@ -214,6 +271,11 @@ const Deal kScripts[] = {
     {"eightoff", 1},    {"fan", 2},        {"fortress", 3},    {"golf", 3},
     {"scorpion", 11},   {"seatowers", 1},  {"streetsandalleys", 11},
     {"westcliff", 1},   {"whitehead", 1},
+    // A pyramid whose pairs are removed by two clicks each.
+    {"giza", 2},
+    // Built down in suit with any face-up run moving: most deals have only a few hundred
+    // positions and none of them wins; this one does.
+    {"russiansolitaire", 8},
 };
 
 INSTANTIATE_TEST_SUITE_P(Shipped, kreSolverScriptTest, testing::ValuesIn(kScripts), DealName);

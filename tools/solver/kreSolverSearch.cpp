@@ -3,6 +3,8 @@
 #include "kreCodes.h"
 #include "kreSolverHost.h"
 #include "game/kreSolitaireGame.h"
+#include "pairing/kreMatching.h"
+#include "pairing/kreMatchRules.h"
 #include "play/kreGestures.h"
 #include "table/krePile.h"
 #include "table/kreTable.h"
@@ -135,6 +137,34 @@ void kreSolverSearch::Steps(std::vector<Step> &steps) const
             steps.push_back(std::move(step));
         }
     }
+    AddPairs(steps);
+}
+
+// A pairing game removes two cards by two clicks, the first of which only selects a card: every
+// two top cards that the pairing rules (kreMatchRules, as the clicks ask them) let go together
+// are a step. The game has the last word when the step is done.
+void kreSolverSearch::AddPairs(std::vector<Step> &steps) const
+{
+    const kreTable &table = m_game.Table();
+    const auto selectable = [](const krePile &pile) {
+        return !pile.IsEmpty() && kreMatching::IsMatchingAction(pile.quickAction) &&
+               kreMatchRules::IsEligible(*pile.Top());
+    };
+    for (int a = 0; a < table.Count(); ++a) {
+        const krePile &first = *table.At(a);
+        if (!selectable(first))
+            continue;
+        for (int b = a + 1; b < table.Count(); ++b) {
+            const krePile &second = *table.At(b);
+            if (!selectable(second) ||
+                !kreMatchRules::IsPair(second.quickAction, *first.Top(), *second.Top(), false, table))
+                continue;
+            Step step;
+            step.select = PileCommand(kreCommandKind::kClick, first, kreCommand::kTopCard);
+            step.command = PileCommand(kreCommandKind::kClick, second, kreCommand::kTopCard);
+            steps.push_back(std::move(step));
+        }
+    }
 }
 
 // Every run a press can pick up, onto every pile the game's rules let it go. A pile with an
@@ -183,9 +213,16 @@ bool kreSolverSearch::Click(const kreCommand &command)
 
 bool kreSolverSearch::Do(const Step &step)
 {
-    const Done done{m_game.History().Position(), m_position.Hash()};
+    const Done done{m_game.History().Position(), m_position.Hash(), step.select.kind != kreCommandKind::kNone ? 2 : 1};
+    // A card left selected by a click that made no move would pair with the next click.
+    m_game.ClearSelection();
     bool made = false;
-    if (step.move.type == kreMoveType::kCardMove)
+    if (done.commands == 2) {
+        // The first click selects and records nothing; a click that moves a card at once is a
+        // step of its own.
+        made = Click(step.select) && m_game.History().Position() == done.historyPosition &&
+               !m_game.Selection().IsEmpty() && Click(step.command);
+    } else if (step.move.type == kreMoveType::kCardMove)
         made = m_game.RecordDroppedMove(step.move, false, true);
     else if (step.command.kind == kreCommandKind::kClick)
         made = Click(step.command);
@@ -197,6 +234,8 @@ bool kreSolverSearch::Do(const Step &step)
         return false;
     }
     m_done.push_back(done);
+    if (done.commands == 2)
+        m_path.push_back(step.select);
     m_path.push_back(step.command);
     m_position.Sync(m_game.Table());
     if (m_game.IsLost()) {
@@ -212,7 +251,7 @@ void kreSolverSearch::Undo()
         return;
     const Done done = m_done.back();
     m_done.pop_back();
-    m_path.pop_back();
+    m_path.resize(m_path.size() - static_cast<std::size_t>(done.commands));
     ReturnTo(done);
 }
 
@@ -221,6 +260,7 @@ void kreSolverSearch::Undo()
 bool kreSolverSearch::ReturnTo(const Done &done)
 {
     m_game.Gestures().Cancel();
+    m_game.ClearSelection();
     while (m_game.History().Position() > done.historyPosition)
         m_game.Undo();
     m_game.SetGameOver(false);
@@ -239,6 +279,7 @@ bool kreSolverSearch::ReturnTo(const Done &done)
 bool kreSolverSearch::StepOf(const Node &node, Step &step) const
 {
     step.command = node.command;
+    step.select = node.select;
     step.move = kreMove();
     if (!node.direct)
         return true;
@@ -296,6 +337,7 @@ bool kreSolverSearch::Expand(int node, const kreSolverScore::Weights &weights)
             child.parent = node;
             child.depth = depth;
             child.command = step.command;
+            child.select = step.select;
             child.direct = step.move.type == kreMoveType::kCardMove;
             child.hash = m_position.Hash();
             m_nodes.push_back(child);

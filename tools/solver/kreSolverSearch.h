@@ -5,10 +5,11 @@
 // The engine's table is the one the rules are asked about: a step is a card move tested with
 // the game's own IsMoveLegal and carried out by RecordDroppedMove (what a drop of the player
 // does, with the forced moves and automatic play after it), or a click on a stock or a pile
-// with an action, made through the game's gestures. Undo is the game's own Undo, which reverses
-// card moves directly and rebuilds from the deal only what cannot be reversed (actions,
-// redeals). The compact form (kreSolverPosition) is kept in step with the table and gives the
-// position's hash; the search never asks it a rule.
+// with an action, made through the game's gestures, or in a pairing game the two clicks that
+// remove a pair (the first only selects a card; no card is left selected between steps). Undo
+// is the game's own Undo, which reverses card moves directly and rebuilds from the deal only
+// what cannot be reversed (actions, redeals). The compact form (kreSolverPosition) is kept in
+// step with the table and gives the position's hash; the search never asks it a rule.
 //
 // The search is best-first: the positions met wait in an open list by their score
 // (kreSolverScore), and the best is expanded next, the newest first among equals, so the search
@@ -67,6 +68,9 @@ public:
     struct Step {
         kreCommand command; // as a quillon-cli command
         kreMove move;       // a card move carried out directly; type kNone: the command is made
+        // A pairing game's removal of two cards takes two clicks: select is the click on the
+        // first card (kind kNone for a step of one command), command the click on its partner.
+        kreCommand select;
     };
 
     // game is dealt and set up as the play will be (automatic play on or off); it is left at
@@ -101,6 +105,7 @@ private:
         int parent = -1;
         int depth = 0;
         kreCommand command;
+        kreCommand select;   // the first click of a pair, or kind kNone
         bool direct = false; // a card move carried out without the gestures
         std::uint64_t hash = 0;
     };
@@ -117,9 +122,11 @@ private:
     struct Done {
         int historyPosition = 0;
         std::uint64_t hash = 0;
+        int commands = 1; // the commands the step added to the path
     };
 
     void AddMoves(const krePile &pile, std::vector<Step> &steps) const;
+    void AddPairs(std::vector<Step> &steps) const;
     bool Click(const kreCommand &command);
     bool ReturnTo(const Done &done);
     bool StepOf(const Node &node, Step &step) const;
