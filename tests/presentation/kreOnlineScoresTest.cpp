@@ -60,7 +60,7 @@ public:
             reason = "quillon-scores does not start: " + m_process.errorString().toStdString();
             return false;
         }
-        // "quillon-scores: listening on 127.0.0.1:<port> (http)"
+        // "quillon-scores: listening on 127.0.0.1:<port> (http, <n> threads)"
         QByteArray said;
         while (!said.contains('\n')) {
             if (!m_process.waitForReadyRead(10000)) {
@@ -71,7 +71,7 @@ public:
             said += m_process.readAllStandardOutput();
         }
         const QRegularExpressionMatch port =
-            QRegularExpression(QStringLiteral(":(\\d+) \\(http\\)")).match(QString::fromUtf8(said));
+            QRegularExpression(QStringLiteral("listening on 127\\.0\\.0\\.1:(\\d+) \\(http")).match(QString::fromUtf8(said));
         m_port = port.hasMatch() ? port.captured(1).toInt() : 0;
         if (m_port == 0)
             reason = "no port in: " + said.toStdString();
