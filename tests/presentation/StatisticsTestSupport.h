@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -108,7 +109,13 @@ inline void WhenOpen(std::function<void(QWidget *dialog)> body)
     QTimer::singleShot(0, [body] {
         QWidget *dialog = QApplication::activeModalWidget();
         ASSERT_NE(dialog, nullptr);
+        const QPointer<QWidget> open(dialog);
         body(dialog);
+        // A body stopped by a failed assertion has not closed the dialog: close it, so that
+        // the test fails instead of waiting for ever.
+        if (open && open == QApplication::activeModalWidget() && open->isVisible() &&
+            ::testing::Test::HasFatalFailure())
+            open->close();
     });
 }
 
