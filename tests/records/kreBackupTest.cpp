@@ -237,6 +237,10 @@ protected:
     void SetUp() override
     {
         BackupTest::SetUp();
+        // A set-up that stopped has no chosen folder: "Quillon" alone would be the working
+        // folder's.
+        if (HasFatalFailure())
+            return;
         m_backup = m_chosen / "Quillon";
         for (const char *player : {"Ann", "Cyd"})
             for (const std::string &file : kRecordFiles)
