@@ -270,7 +270,7 @@ const Deal kScripts[] = {
     {"acesup", 3},      {"alaska", 1},     {"bakersdozen", 1}, {"beleagueredcastle", 1},
     {"eightoff", 1},    {"fan", 2},        {"fortress", 3},    {"golf", 3},
     {"scorpion", 11},   {"seatowers", 1},  {"streetsandalleys", 11},
-    {"westcliff", 1},   {"whitehead", 1},
+    {"klondike", 4},    {"whitehead", 1},
     // A pyramid whose pairs are removed by two clicks each.
     {"giza", 2},
     // Built down in suit with any face-up run moving: most deals have only a few hundred

@@ -80,7 +80,7 @@ const WinScript kWinScripts[] = {
     {"FreeCell2", "win-freecell-2.txt", "FreeCell", 2, 52, Manual::kRefused},
     {"ThumbAndPouch1", "win-thumbandpouch-1.txt", "thumbandpouch", 1, 52, Manual::kRefused},
     {"Whitehead1", "win-whitehead-1.txt", "whitehead", 1, 52, Manual::kRefused},
-    {"Westcliff1", "win-westcliff-1.txt", "westcliff", 1, 52, Manual::kRefused},
+    {"TetSol1", "win-tetsol-1.txt", "tetsol", 1, 52, Manual::kWon},
     {"BakersGame3", "win-bakersgame-3.txt", "bakersgame", 3, 52, Manual::kRefused},
     {"EightOff1", "win-eightoff-1.txt", "eightoff", 1, 52, Manual::kRefused},
     {"Yukon1", "win-yukon-1.txt", "yukon", 1, 52, Manual::kRefused},
