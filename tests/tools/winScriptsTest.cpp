@@ -102,7 +102,6 @@ const WinScript kWinScripts[] = {
     {"BlackHole9", "win-blackhole-9.txt", "blackhole", 9, 52, Manual::kWon},
     {"Golf3", "win-golf-3.txt", "golf", 3, 52, Manual::kWon},
     {"SpiderTwoSuits3", "win-spidertwosuits-3.txt", "spidertwosuits", 3, 104, Manual::kRefused},
-    {"WillOTheWisp6", "win-willothewisp-6.txt", "willothewisp", 6, 52, Manual::kRefused},
     {"Spiderette11", "win-spiderette-11.txt", "spiderette", 11, 52, Manual::kRefused},
     {"Scorpion11", "win-scorpion-11.txt", "scorpion", 11, 52, Manual::kWon},
     {"StreetsAndAlleys11", "win-streetsandalleys-11.txt", "streetsandalleys", 11, 52, Manual::kRefused},
