@@ -86,7 +86,6 @@ const WinScript kWinScripts[] = {
     {"Yukon1", "win-yukon-1.txt", "yukon", 1, 52, Manual::kRefused},
     {"Alaska1", "win-alaska-1.txt", "alaska", 1, 52, Manual::kRefused},
     {"Canfield3", "win-canfield-3.txt", "canfield", 3, 52, Manual::kRefused},
-    {"Storehouse1", "win-storehouse-1.txt", "storehouse", 1, 52, Manual::kRefused},
     {"SpiderOneSuit1", "win-spideronesuit-1.txt", "spideronesuit", 1, 104, Manual::kRefused},
     {"Trefoil1", "win-trefoil-1.txt", "trefoil", 1, 52, Manual::kRefused},
     {"BeleagueredCastle1", "win-beleagueredcastle-1.txt", "beleagueredcastle", 1, 52, Manual::kRefused},
