@@ -94,7 +94,7 @@ const WinScript kWinScripts[] = {
     {"AcesUp3", "win-acesup-3.txt", "acesup", 3, 48, Manual::kWon},
     {"BakersDozen1", "win-bakersdozen-1.txt", "bakersdozen", 1, 52, Manual::kRefused},
     {"Congress4", "win-congress-4.txt", "congress", 4, 104, Manual::kRefused},
-    {"SuperiorCanfield4", "win-superiorcanfield-4.txt", "superiorcanfield", 4, 52, Manual::kRefused},
+    {"Interment1", "win-interment-1.txt", "interment", 1, 104, Manual::kRefused},
     {"Spider2", "win-spider-2.txt", "spider", 2, 104, Manual::kRefused},
     {"Fan2", "win-fan-2.txt", "fan", 2, 52, Manual::kRefused},
     {"SeaTowers1", "win-seatowers-1.txt", "seatowers", 1, 52, Manual::kRefused},
