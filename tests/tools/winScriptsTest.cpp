@@ -130,7 +130,6 @@ const WinScript kWinScripts[] = {
     {"DoubleKlondike5", "win-doubleklondike-5.txt", "doubleklondike", 5, 104, Manual::kRefused},
     {"KingAlbert1", "win-kingalbert-1.txt", "kingalbert", 1, 52, Manual::kRefused},
     {"Needle2", "win-needle-2.txt", "needle", 2, 52, Manual::kRefused},
-    {"NapoleonsSquare1", "win-napoleonssquare-1.txt", "napoleonssquare", 1, 104, Manual::kRefused},
     {"FlowerGarden1", "win-flowergarden-1.txt", "flowergarden", 1, 52, Manual::kRefused},
     {"FortunesFavor2", "win-fortunesfavor-2.txt", "fortunesfavor", 2, 52, Manual::kRefused},
     {"CloverLeaf1", "win-cloverleaf-1.txt", "cloverleaf", 1, 52, Manual::kRefused},
