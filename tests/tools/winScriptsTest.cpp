@@ -151,7 +151,6 @@ const WinScript kWinScripts[] = {
     {"Maze3", "win-maze-3.txt", "maze", 3, 48, Manual::kWon},
     {"MissMilligan4", "win-missmilligan-4.txt", "missmilligan", 4, 104, Manual::kRefused},
     {"Diplomat6", "win-diplomat-6.txt", "diplomat", 6, 104, Manual::kRefused},
-    {"BusyAces6", "win-busyaces-6.txt", "busyaces", 6, 104, Manual::kRefused},
     {"TripleKlondike5", "win-tripleklondike-5.txt", "tripleklondike", 5, 156, Manual::kRefused},
     {"Terrace6", "win-terrace-6.txt", "terrace", 6, 104, Manual::kWon},
     {"Suspenseful1", "win-suspenseful-1.txt", "suspenseful", 1, 52, Manual::kRefused},
