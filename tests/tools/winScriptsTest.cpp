@@ -93,7 +93,7 @@ const WinScript kWinScripts[] = {
     {"Fortress3", "win-fortress-3.txt", "fortress", 3, 52, Manual::kRefused},
     {"AcesUp3", "win-acesup-3.txt", "acesup", 3, 48, Manual::kWon},
     {"BakersDozen1", "win-bakersdozen-1.txt", "bakersdozen", 1, 52, Manual::kRefused},
-    {"Congress4", "win-congress-4.txt", "congress", 4, 104, Manual::kRefused},
+    {"Fort7", "win-fort-7.txt", "fort", 7, 104, Manual::kRefused},
     {"Interment1", "win-interment-1.txt", "interment", 1, 104, Manual::kRefused},
     {"Spider2", "win-spider-2.txt", "spider", 2, 104, Manual::kRefused},
     {"Fan2", "win-fan-2.txt", "fan", 2, 52, Manual::kRefused},
