@@ -132,7 +132,7 @@ const WinScript kWinScripts[] = {
     {"KingAlbert1", "win-kingalbert-1.txt", "kingalbert", 1, 52, Manual::kRefused},
     {"Needle2", "win-needle-2.txt", "needle", 2, 52, Manual::kRefused},
     {"FlowerGarden1", "win-flowergarden-1.txt", "flowergarden", 1, 52, Manual::kRefused},
-    {"FortunesFavor2", "win-fortunesfavor-2.txt", "fortunesfavor", 2, 52, Manual::kRefused},
+    {"Striptease1", "win-striptease-1.txt", "striptease", 1, 48, Manual::kWon},
     {"CloverLeaf1", "win-cloverleaf-1.txt", "cloverleaf", 1, 52, Manual::kRefused},
     {"KingsintheCorners2", "win-kingsinthecorners-2.txt", "kingsinthecorners", 2, 12, Manual::kWon},
     {"Dutchess2", "win-dutchess-2.txt", "dutchess", 2, 52, Manual::kRefused},
