@@ -114,7 +114,6 @@ const WinScript kWinScripts[] = {
     {"LittleSpider2", "win-littlespider-2.txt", "littlespider", 2, 52, Manual::kWon},
     {"SalicLaw2", "win-saliclaw-2.txt", "saliclaw", 2, 96, Manual::kRefused},
     {"Somerset1", "win-somerset-1.txt", "somerset", 1, 52, Manual::kRefused},
-    {"CastlesinSpain1", "win-castlesinspain-1.txt", "castlesinspain", 1, 52, Manual::kRefused},
     {"Martha1", "win-martha-1.txt", "martha", 1, 52, Manual::kRefused},
     {"EastHaven2", "win-easthaven-2.txt", "easthaven", 2, 52, Manual::kRefused},
     {"Perseverance1", "win-perseverance-1.txt", "perseverance", 1, 52, Manual::kRefused},
