@@ -96,6 +96,7 @@ const WinScript kWinScripts[] = {
     {"Fort7", "win-fort-7.txt", "fort", 7, 104, Manual::kRefused},
     {"Interment1", "win-interment-1.txt", "interment", 1, 104, Manual::kRefused},
     {"AlgerianPatience4", "win-algerianpatience-4.txt", "algerianpatience", 4, 104, Manual::kRefused},
+    {"CrazyQuilt7", "win-crazyquilt-7.txt", "crazyquilt", 7, 104, Manual::kWon},
     {"Spider2", "win-spider-2.txt", "spider", 2, 104, Manual::kRefused},
     {"Fan2", "win-fan-2.txt", "fan", 2, 52, Manual::kRefused},
     {"SeaTowers1", "win-seatowers-1.txt", "seatowers", 1, 52, Manual::kRefused},
