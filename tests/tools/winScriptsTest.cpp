@@ -173,6 +173,7 @@ const WinScript kWinScripts[] = {
     {"MonteCarlo1", "win-montecarlo-1.txt", "montecarlo", 1, 52, Manual::kWon},
     {"Pyramid77", "win-pyramid-77.txt", "pyramid", 77, 52, Manual::kWon},
     {"KingTut2", "win-kingtut-2.txt", "kingtut", 2, 52, Manual::kWon},
+    {"FifteenPuzzle1", "win-fifteenpuzzle-1.txt", "fifteenpuzzle", 1, 52, Manual::kWon},
     {"Indian8", "win-indian-8.txt", "indian", 8, 104, Manual::kRefused},
 };
 
