@@ -174,6 +174,7 @@ const WinScript kWinScripts[] = {
     {"Pyramid77", "win-pyramid-77.txt", "pyramid", 77, 52, Manual::kWon},
     {"KingTut2", "win-kingtut-2.txt", "kingtut", 2, 52, Manual::kWon},
     {"FifteenPuzzle1", "win-fifteenpuzzle-1.txt", "fifteenpuzzle", 1, 52, Manual::kWon},
+    {"Speculation1", "win-speculation-1.txt", "speculation", 1, 52, Manual::kRefused},
     {"Indian8", "win-indian-8.txt", "indian", 8, 104, Manual::kRefused},
 };
 
