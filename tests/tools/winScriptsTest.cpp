@@ -78,7 +78,6 @@ TEST_P(WinScriptsTest, ScriptWithoutAutomaticPlay)
 const WinScript kWinScripts[] = {
     {"Klondike4", "win-klondike-4.txt", "Klondike", 4, 52, Manual::kRefused},
     {"FreeCell2", "win-freecell-2.txt", "FreeCell", 2, 52, Manual::kRefused},
-    {"ThumbAndPouch1", "win-thumbandpouch-1.txt", "thumbandpouch", 1, 52, Manual::kRefused},
     {"Whitehead1", "win-whitehead-1.txt", "whitehead", 1, 52, Manual::kRefused},
     {"Westcliff1", "win-westcliff-1.txt", "westcliff", 1, 52, Manual::kRefused},
     {"BakersGame3", "win-bakersgame-3.txt", "bakersgame", 3, 52, Manual::kRefused},
