@@ -400,9 +400,11 @@ bool kreSolitaireGame::FillSpaceFrom(const kreLocation &pressed)
 
 bool kreSolitaireGame::DispatchMatchBackwards(const kreLocation &pressed)
 {
+    // The action belongs to the backward half of the game: while the stock lasts the press
+    // is an ordinary one, picking the card up to be laid forwards.
     const krePile *stock = m_table.Pile(krePileKind::kStock, 0);
     if (stock == nullptr || !stock->IsEmpty())
-        return true;
+        return false;
     // With nothing selected, the pressed card is first set aside on the empty reserve; the
     // pairing goes on from there.
     kreLocation place = pressed;

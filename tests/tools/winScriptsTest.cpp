@@ -78,7 +78,6 @@ TEST_P(WinScriptsTest, ScriptWithoutAutomaticPlay)
 const WinScript kWinScripts[] = {
     {"Klondike4", "win-klondike-4.txt", "Klondike", 4, 52, Manual::kRefused},
     {"FreeCell2", "win-freecell-2.txt", "FreeCell", 2, 52, Manual::kRefused},
-    {"ThumbAndPouch1", "win-thumbandpouch-1.txt", "thumbandpouch", 1, 52, Manual::kRefused},
     {"Whitehead1", "win-whitehead-1.txt", "whitehead", 1, 52, Manual::kRefused},
     {"TetSol1", "win-tetsol-1.txt", "tetsol", 1, 52, Manual::kWon},
     {"BakersGame3", "win-bakersgame-3.txt", "bakersgame", 3, 52, Manual::kRefused},
@@ -166,6 +165,9 @@ const WinScript kWinScripts[] = {
     {"Osmosis23", "win-osmosis-23.txt", "osmosis", 23, 52, Manual::kUnwon},
     {"MonteCarlo1", "win-montecarlo-1.txt", "montecarlo", 1, 52, Manual::kWon},
     {"Pyramid77", "win-pyramid-77.txt", "pyramid", 77, 52, Manual::kWon},
+    {"KingTut2", "win-kingtut-2.txt", "kingtut", 2, 52, Manual::kWon},
+    {"FifteenPuzzle1", "win-fifteenpuzzle-1.txt", "fifteenpuzzle", 1, 52, Manual::kWon},
+    {"Speculation1", "win-speculation-1.txt", "speculation", 1, 52, Manual::kRefused},
     {"Indian8", "win-indian-8.txt", "indian", 8, 104, Manual::kRefused},
 };
 

@@ -346,6 +346,10 @@ const ActionCase kCases[] = {
      "<LAYOUT><STOCK><PILE size=\"2\" face=\"down\"/></STOCK><TABLEAU count=\"2\"><START count=\"1\"/></TABLEAU>"
      "<RESERVE/></LAYOUT><DEAL swap=\"false\"/>",
      kMatchBackwards, At(kT, 1, 0), "s0:\nt0: AC\nt1: 2C\nr0:\n", "s0:\nt0: AC\nt1:\nr0: 2C*\n", 1},
+    {"MatchBackwardsWhileTheStockLastsLeavesThePressToPickUp",
+     "<LAYOUT><STOCK><PILE size=\"3\" face=\"down\"/></STOCK><TABLEAU count=\"2\"><START count=\"1\"/></TABLEAU>"
+     "<RESERVE/></LAYOUT><DEAL swap=\"false\"/>",
+     kMatchBackwards, At(kT, 1, 0), "s0: #3C\nt0: AC\nt1: 2C\nr0:\n", "s0: #3C\nt0: AC\nt1: 2C\nr0:\n", 0, false},
     {"Match13OrDealStockLeavesAKingToPairing", "<LAYOUT><STOCK><PILE size=\"6\" face=\"down\"/></STOCK><WASTE/></LAYOUT>", kMatch13OrDealStock, At(kS, 0, 5),
      "s0: #8S #9S #TS #JS #QS #KS\nw0:\n", "s0: #8S #9S #TS #JS #QS #KS\nw0:\n", 0},
     {"DealTableauByTheRules",
