@@ -173,6 +173,8 @@ const WinScript kWinScripts[] = {
     {"MonteCarlo1", "win-montecarlo-1.txt", "montecarlo", 1, 52, Manual::kWon},
     {"Pyramid77", "win-pyramid-77.txt", "pyramid", 77, 52, Manual::kWon},
     {"Indian8", "win-indian-8.txt", "indian", 8, 104, Manual::kRefused},
+    {"RussianSolitaire8", "win-russiansolitaire-8.txt", "russiansolitaire", 8, 52, Manual::kRefused},
+    {"Frog1", "win-frog-1.txt", "frog", 1, 104, Manual::kUnwon},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scripts, WinScriptsTest, testing::ValuesIn(kWinScripts),
