@@ -175,6 +175,9 @@ const WinScript kWinScripts[] = {
     {"Indian8", "win-indian-8.txt", "indian", 8, 104, Manual::kRefused},
     {"RussianSolitaire8", "win-russiansolitaire-8.txt", "russiansolitaire", 8, 52, Manual::kRefused},
     {"Frog1", "win-frog-1.txt", "frog", 1, 104, Manual::kUnwon},
+    {"Interregnum30", "win-interregnum-30.txt", "interregnum", 30, 104, Manual::kUnwon},
+    {"RoyalMarriage1", "win-royalmarriage-1.txt", "royalmarriage", 1, 52, Manual::kWon},
+    {"Strategy1", "win-strategy-1.txt", "strategy", 1, 52, Manual::kUnwon},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scripts, WinScriptsTest, testing::ValuesIn(kWinScripts),
