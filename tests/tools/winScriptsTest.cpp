@@ -180,6 +180,7 @@ const WinScript kWinScripts[] = {
     {"Strategy1", "win-strategy-1.txt", "strategy", 1, 52, Manual::kUnwon},
     {"Eighteens4", "win-eighteens-4.txt", "eighteens", 4, 52, Manual::kWon},
     {"Accordion2", "win-accordion-2.txt", "accordion", 2, 52, Manual::kWon},
+    {"KingsWay8", "win-kingsway-8.txt", "kingsway", 8, 96, Manual::kWon},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scripts, WinScriptsTest, testing::ValuesIn(kWinScripts),
