@@ -202,7 +202,7 @@ TEST(kreSolverPairTest, PairingSearchRestoresEveryPosition)
 
 // Senior Wrangler's automatic play asks first the pile that gave its last card: the search lost
 // its way after one position when an undone step left that pile behind for the next.
-TEST(kreSolverPairTest, StandardAutoplaySearchRestoresEveryPosition)
+TEST(kreSolverUndoTest, StandardAutoplaySearchRestoresEveryPosition)
 {
     Dealt dealt("seniorwrangler", 2);
     ASSERT_TRUE(dealt.IsStarted());
