@@ -235,7 +235,9 @@ void kreMatching::GroupEighteens(const kreCard &card)
 }
 
 // The whole table lies face down. Two cards turned up either leave as a pair of one rank or
-// are turned down again at the next click, which then turns up the card it pressed.
+// are turned down again at the next click, which then turns up the card it pressed. The last
+// pair on the table leaves with the click that turns it up: no card is left to click after it,
+// and the deal is won at once.
 void kreMatching::RevealMatchRank(const kreLocation &pressed)
 {
     const kreTable &table = m_game.Table();
@@ -262,6 +264,14 @@ void kreMatching::RevealMatchRank(const kreLocation &pressed)
         }
     }
     const kreCard *top = pile->Top();
-    if (top != nullptr && top->faceDown != 0)
-        m_game.RecordUserMove(kreMove::CardOp(top->id, kreCardOp::kTurnUp), false);
+    if (top == nullptr || top->faceDown == 0)
+        return;
+    m_game.RecordUserMove(kreMove::CardOp(top->id, kreCardOp::kTurnUp), false);
+    if (found != 1)
+        return;
+    int cards = 0;
+    for (int i = 0; i < table.Count(); ++i)
+        cards += table.At(i)->Count();
+    if (cards == 2 && shown[0]->Rank() == top->Rank())
+        RecordRemoval(kreMove::Pair(shown[0]->id, top->id));
 }

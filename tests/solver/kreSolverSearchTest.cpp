@@ -200,6 +200,21 @@ TEST(kreSolverPairTest, PairingSearchRestoresEveryPosition)
     EXPECT_EQ(dealt.Game().History().Position(), 0);
 }
 
+// Senior Wrangler's automatic play asks first the pile that gave its last card: the search lost
+// its way after one position when an undone step left that pile behind for the next.
+TEST(kreSolverUndoTest, StandardAutoplaySearchRestoresEveryPosition)
+{
+    Dealt dealt("seniorwrangler", 2);
+    ASSERT_TRUE(dealt.IsStarted());
+    kreSolverSearch search(dealt.Game());
+    kreSolverSearch::Limits limits;
+    limits.positions = 200;
+    limits.seconds = 60;
+    const kreSolverSearch::Result result = search.Solve(limits, kreSolverScore::kProfiles[0]);
+    EXPECT_NE(result.outcome, kreSolverSearch::Outcome::kFailed);
+    EXPECT_GT(result.expanded, 5);
+}
+
 struct Deal {
     const char *game;
     int number;

@@ -169,6 +169,14 @@ const WinScript kWinScripts[] = {
     {"FifteenPuzzle1", "win-fifteenpuzzle-1.txt", "fifteenpuzzle", 1, 52, Manual::kWon},
     {"Speculation1", "win-speculation-1.txt", "speculation", 1, 52, Manual::kRefused},
     {"Indian8", "win-indian-8.txt", "indian", 8, 104, Manual::kRefused},
+    {"RussianSolitaire8", "win-russiansolitaire-8.txt", "russiansolitaire", 8, 52, Manual::kRefused},
+    {"Frog1", "win-frog-1.txt", "frog", 1, 104, Manual::kUnwon},
+    {"Interregnum30", "win-interregnum-30.txt", "interregnum", 30, 104, Manual::kUnwon},
+    {"RoyalMarriage1", "win-royalmarriage-1.txt", "royalmarriage", 1, 52, Manual::kWon},
+    {"Strategy1", "win-strategy-1.txt", "strategy", 1, 52, Manual::kUnwon},
+    {"Eighteens4", "win-eighteens-4.txt", "eighteens", 4, 52, Manual::kWon},
+    {"Accordion2", "win-accordion-2.txt", "accordion", 2, 52, Manual::kWon},
+    {"KingsWay8", "win-kingsway-8.txt", "kingsway", 8, 96, Manual::kWon},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scripts, WinScriptsTest, testing::ValuesIn(kWinScripts),

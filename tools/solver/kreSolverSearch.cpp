@@ -213,7 +213,8 @@ bool kreSolverSearch::Click(const kreCommand &command)
 
 bool kreSolverSearch::Do(const Step &step)
 {
-    const Done done{m_game.History().Position(), m_position.Hash(), step.select.kind != kreCommandKind::kNone ? 2 : 1};
+    const Done done{m_game.History().Position(), m_position.Hash(), step.select.kind != kreCommandKind::kNone ? 2 : 1,
+                    kreSearchStarts::Program()};
     // A card left selected by a click that made no move would pair with the next click.
     m_game.ClearSelection();
     bool made = false;
@@ -263,6 +264,9 @@ bool kreSolverSearch::ReturnTo(const Done &done)
     m_game.ClearSelection();
     while (m_game.History().Position() > done.historyPosition)
         m_game.Undo();
+    // Automatic play by the standard rule asks first the pile that gave its last card: with
+    // the start of a later position, a step made again plays other cards than it did.
+    kreSearchStarts::Program() = done.starts;
     m_game.SetGameOver(false);
     m_position.Sync(m_game.Table());
     if (m_position.Hash() == done.hash)

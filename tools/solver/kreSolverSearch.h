@@ -23,6 +23,7 @@
 // or when cancelled. For long games a profile may ask for a beam search instead: depth by
 // depth, only the best few positions go on.
 
+#include "play/kreAutoPlay.h"
 #include "play/kreLegalCommands.h"
 #include "kreSolverPosition.h"
 #include "kreSolverScore.h"
@@ -123,6 +124,9 @@ private:
         int historyPosition = 0;
         std::uint64_t hash = 0;
         int commands = 1; // the commands the step added to the path
+        // Where automatic play and hints begin to look: the game's thread keeps them apart
+        // from the history, so undoing a step does not bring them back by itself.
+        kreSearchStarts starts;
     };
 
     void AddMoves(const krePile &pile, std::vector<Step> &steps) const;

@@ -326,6 +326,10 @@ const SequenceCase kSequenceCases[] = {
      "t0:\nt1:\nt2: #9D\n", 3, kreSound::Card},
     {"RevealMismatchTurnsBothDown", "revealmatchrank", "t0: #5C\nt1: #6H\nt2: #9D", "t0 t1 t2",
      "t0: #5C\nt1: #6H\nt2: 9D\n", 4, kreSound::Card},
+    {"RevealLastPairLeavesAtOnce", "revealmatchrank", "t0: #5C\nt1: #5H", "t0 t1", "t0:\nt1:\n", 3,
+     kreSound::Card},
+    {"RevealLastPairAfterAnother", "revealmatchrank", "t0: #5C\nt1: #5H\nt2: #9D\nt3: #9S", "t0 t1 t2 t3",
+     "t0:\nt1:\nt2:\nt3:\n", 6, kreSound::Card},
 };
 
 class kreMatchSequenceTest : public testing::TestWithParam<SequenceCase> {};
@@ -578,6 +582,20 @@ TEST(kreMatchHistoryTest, TurningTwoCardsDownIsOneEntry)
     EXPECT_EQ(t.Text(), "t0: #AC\nt1: #2C\nt2: #3C\n");
     t.game->Undo();
     EXPECT_EQ(t.Text(), "t0: AC\nt1: 2C\nt2: #3C\n");
+}
+
+// The click that turns up the last pair clears the table: the deal is won without a further
+// click, which would find no card to press.
+TEST(kreMatchHistoryTest, TurningUpTheLastPairWinsTheDeal)
+{
+    Table t("<GOAL object=\"discard\"/>" + PairingGame("revealmatchrank", 4));
+    ASSERT_NE(t.game, nullptr);
+    ASSERT_TRUE(Place(*t.game, "t0: #5C\nt1: #5H\nt2: #9D\nt3: #9S"));
+    t.Clicks("t0 t1 t2");
+    EXPECT_FALSE(t.game->IsWon());
+    t.Click("t3");
+    EXPECT_EQ(t.Text(), "t0:\nt1:\nt2:\nt3:\n");
+    EXPECT_TRUE(t.game->IsWon());
 }
 
 TEST(kreMatchHistoryTest, GroupRemovalsReplayAndUndo)
