@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/bin/bash
 # quillon-solve against fc-solve (Debian's freecell-solver-bin, an outside solver installed for
 # this comparison only) on FreeCell deals FIRST..LAST, side by side:
 #
@@ -7,9 +7,14 @@
 # Both solve the same deals: the classic numbered deals, which make-microsoft-freecell-board
 # writes in fc-solve's format and quillon-cli deals as "freecell N" (the script checks that the
 # two boards agree before it times anything). Each run is timed from start to exit, program
-# start included, and stopped after SECONDS (default 10). The script prints each solver's
-# count of deals solved and the median and 90th percentile of its times, in wall time and in
-# processor time (which a machine busy with other work does not inflate).
+# start included, and stopped after SECONDS (default 10, a whole number) of processor time, so
+# that a machine busy with other work slows the comparison down without changing it (it is also
+# stopped after sixty times as long in wall time). The script prints each solver's count of
+# deals solved and the median and 90th percentile of its times, in processor time (user and
+# system, to the millisecond, which other work does not inflate) and in wall time, and the
+# ratio of the two medians. Run it under nice on a shared machine. TIMES in the environment
+# names a file that keeps the times of every deal ("deal fc-solved fc-wall quillon-solved
+# quillon-wall fc-cpu quillon-cpu", times in ms).
 set -eu
 first=${1:-1}
 last=${2:-1000}
@@ -21,26 +26,28 @@ for tool in make-microsoft-freecell-board fc-solve; do
 done
 export FREECELL_SOLVER_QUIET=1
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap '[ -z "${TIMES:-}" ] || cp "$work/times" "$TIMES"; rm -rf "$work"' EXIT
 
 # The board of deal N as quillon-cli shows it, in fc-solve's notation: the tableau rows alone.
 ours() {
     "$player" show freecell "$1" | sed -n 's/^t[0-7]: //p' | sed 's/T/10/g'
 }
 
-now() { date +%s%N; }
-
-# The processor time (user and system, in ms) of every program this script has run and waited
-# for so far, into cpu_ms: the shell's own count (read in this shell, not a subshell), which a
-# machine busy with other work does not inflate.
-cpu() {
-    times > "$work/cpu"
-    cpu_ms=$(awk 'NR == 2 {
-        ms = 0
-        for (i = 1; i <= 2; ++i) { split($i, p, "m"); sub("s", "", p[2]); ms += p[1] * 60000 + p[2] * 1000 }
-        printf "%d\n", ms
-    }' "$work/cpu")
+# Runs a command bounded by processor time; its processor and wall times (ms) go into
+# cpu_ms and wall_ms, its status into status.
+TIMEFORMAT="%3R %3U %3S"
+timed() {
+    { time prlimit --cpu="$seconds" timeout $((seconds * 60)) "$@" 2>/dev/null ; } 2> "$work/time"
+    status=$?
+    read -r wall user system < <(tail -n 1 "$work/time")
+    wall_ms=$(awk -v w="$wall" 'BEGIN { printf "%d", w * 1000 + 0.5 }')
+    cpu_ms=$(awk -v u="$user" -v s="$system" 'BEGIN { printf "%d", (u + s) * 1000 + 0.5 }')
 }
+
+# What the bounds themselves cost (prlimit and timeout start before each solver): the times
+# above include it for both solvers alike.
+timed true
+overhead=$cpu_ms
 
 n=$first
 while [ "$n" -le "$last" ]; do
@@ -49,16 +56,12 @@ while [ "$n" -le "$last" ]; do
         echo "compare-freecell: deal $n differs between the two deal generators" >&2
         exit 1
     fi
-    start=$(now)
-    cpu; cpu0=$cpu_ms
-    timeout "$seconds" fc-solve "$work/board" > "$work/fc" 2>/dev/null || true
-    middle=$(now)
-    cpu; cpu1=$cpu_ms
+    timed fc-solve "$work/board" > "$work/fc" || true
+    fcWall=$wall_ms fcCpu=$cpu_ms
     if grep -q "This game is solveable" "$work/fc"; then fc=1; else fc=0; fi
-    if timeout "$seconds" "$solver" freecell "$n" >/dev/null 2>&1; then qs=1; else qs=0; fi
-    end=$(now)
-    cpu; cpu2=$cpu_ms
-    echo "$n $fc $(( (middle - start) / 1000000 )) $qs $(( (end - middle) / 1000000 )) $((cpu1 - cpu0)) $((cpu2 - cpu1))" >> "$work/times"
+    timed "$solver" freecell "$n" --seconds $((seconds * 60)) > /dev/null || true
+    if [ "$status" -eq 0 ]; then qs=1; else qs=0; fi
+    echo "$n $fc $fcWall $qs $wall_ms $fcCpu $cpu_ms" >> "$work/times"
     n=$((n + 1))
 done
 
@@ -73,12 +76,16 @@ summary() {
         }'
 }
 
-echo "FreeCell deals $first-$last, at most $seconds s each; wall time:"
-summary 2 3 fc-solve
-summary 4 5 quillon-solve
-echo "processor time:"
+echo "FreeCell deals $first-$last, at most $seconds s of processor time each; processor time"
+echo "(the bounds' own $overhead ms included):"
 summary 2 6 fc-solve
 summary 4 7 quillon-solve
+echo "wall time:"
+summary 2 3 fc-solve
+summary 4 5 quillon-solve
+median() { sort -n -k "$1" "$work/times" | awk -v c="$1" '{ t[NR] = $c } END { print t[int((NR + 1) / 2)] }'; }
+awk -v f="$(median 6)" -v q="$(median 7)" 'BEGIN {
+    if (f > 0) printf "median processor time of quillon-solve: %.2f times that of fc-solve\n", q / f }'
 both=$(awk '$2 == 1 && $4 == 0 { printf "%s ", $1 }' "$work/times")
 [ -z "$both" ] || echo "solved by fc-solve only: $both"
 only=$(awk '$2 == 0 && $4 == 1 { printf "%s ", $1 }' "$work/times")

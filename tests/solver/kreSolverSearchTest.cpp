@@ -93,6 +93,64 @@ TEST(kreSolverPositionTest, EveryStepUndoneGivesTheHashBack)
     EXPECT_EQ(FreshHash(dealt.Game()), before);
 }
 
+// A pile that cards only ever go onto hashes by its ends: the same cards sent in another order
+// under the same top card are one position. Golf's waste is such a pile; Klondike's waste is
+// gathered back into the stock, in order, and a tableau pile gives its cards up again.
+struct Ends {
+    const char *name;
+    const char *game;
+    int kind;  // the first pile of this kind takes the cards
+    bool same; // the two orders hash alike
+};
+
+std::ostream &operator<<(std::ostream &out, const Ends &c)
+{
+    return out << c.name;
+}
+
+class kreSolverEndsTest : public testing::TestWithParam<Ends> {};
+
+const Ends kEnds[] = {
+    {"GolfWaste", "golf", krePileKind::kWaste, true},
+    {"KlondikeWaste", "klondike", krePileKind::kWaste, false},
+    {"FreeCellTableau", "freecell", krePileKind::kTableau, false},
+};
+
+std::string EndsName(const testing::TestParamInfo<Ends> &param)
+{
+    return param.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, kreSolverEndsTest, testing::ValuesIn(kEnds), EndsName);
+
+TEST_P(kreSolverEndsTest, CardsUnderTheTopHashByPlace)
+{
+    const Ends &c = GetParam();
+    Dealt dealt(c.game, 1);
+    ASSERT_TRUE(dealt.IsStarted());
+    const kreTable &table = dealt.Game().Table();
+    int pile = -1;
+    for (int p = 0; p < table.Count() && pile < 0; ++p)
+        pile = table.At(p)->Kind() == c.kind ? p : -1;
+    ASSERT_GE(pile, 0);
+    // Card codes 0, 1 and 2 (ace, two and three of the first suit) in two orders, the three
+    // on top both times.
+    std::uint64_t hashes[2] = {};
+    const std::uint8_t orders[2][3] = {{0, 1, 2}, {1, 0, 2}};
+    for (int order = 0; order < 2; ++order) {
+        kreSolverPosition position;
+        kreSolverSearch::ResetPosition(dealt.Game(), position);
+        const std::uint64_t before = position.Hash();
+        for (std::uint8_t card : orders[order])
+            position.Push(pile, card);
+        hashes[order] = position.Hash();
+        for (int i = 0; i < 3; ++i)
+            position.Pop(pile);
+        EXPECT_EQ(position.Hash(), before);
+    }
+    EXPECT_EQ(hashes[0] == hashes[1], c.same);
+}
+
 struct Orders {
     const char *name;
     const char *game;

@@ -41,7 +41,18 @@ std::uint64_t kreSolverPosition::PileValue(const Range &range)
     return Mix(range.key ^ range.salt) + Mix(range.state ^ ~range.salt);
 }
 
-void kreSolverPosition::Reset(const kreTable &table, bool tableauAsSet, bool reservesAsSet)
+// The key of a pile hashed by its ends: nothing for an empty one.
+std::uint64_t kreSolverPosition::TopKey(const Range &range) const
+{
+    if (range.count == 0)
+        return 0;
+    const std::uint64_t bottom = m_cards[range.start];
+    const std::uint64_t top = m_cards[range.start + range.count - 1];
+    return Mix(range.salt ^ ~(static_cast<std::uint64_t>(range.count) << 16 | bottom << 8 | top));
+}
+
+void kreSolverPosition::Reset(const kreTable &table, bool tableauAsSet, bool reservesAsSet,
+                              const std::vector<bool> *topOnly)
 {
     m_piles.assign(static_cast<std::size_t>(table.Count()), Range());
     int total = 0;
@@ -64,6 +75,7 @@ void kreSolverPosition::Reset(const kreTable &table, bool tableauAsSet, bool res
         const std::uint64_t index = asSet ? 0xffff : static_cast<std::uint64_t>(pile.index);
         range.salt = Mix(static_cast<std::uint64_t>(pile.Kind()) << 16 | index);
         range.state = PileState(pile);
+        range.topOnly = topOnly != nullptr && p < static_cast<int>(topOnly->size()) && (*topOnly)[p];
         m_hash += PileValue(range);
     }
     Sync(table);
@@ -94,6 +106,8 @@ void kreSolverPosition::Push(int pile, std::uint8_t card)
     m_cards[range.start + range.count] = card;
     range.key ^= CardKey(range.salt, range.count, card);
     ++range.count;
+    if (range.topOnly)
+        range.key = TopKey(range);
     m_hash += PileValue(range);
 }
 
@@ -106,6 +120,8 @@ std::uint8_t kreSolverPosition::Pop(int pile)
     --range.count;
     const std::uint8_t card = m_cards[range.start + range.count];
     range.key ^= CardKey(range.salt, range.count, card);
+    if (range.topOnly)
+        range.key = TopKey(range);
     m_hash += PileValue(range);
     return card;
 }

@@ -60,6 +60,8 @@ int SequenceScore(const krePile &pile, const kreSolverScore::Weights &weights)
             continue;
         }
         score += weights.inSequence;
+        if (step == 1 && lower.Colour() != upper.Colour())
+            score += weights.alternate;
         if (lower.Suit() != upper.Suit()) {
             suitRun = 0;
             continue;
@@ -88,6 +90,8 @@ int BlockingCount(const krePile &pile)
 int OpenPlaceScore(const krePile &pile, const kreSolverScore::Weights &weights)
 {
     int score = pile.IsEmpty() ? weights.empty : 0;
+    if (pile.IsEmpty() && pile.Kind() == krePileKind::kTableau)
+        score += weights.emptyTableau;
     for (int i = 0; i < pile.Count(); ++i)
         score -= pile.At(i)->faceDown ? weights.faceDown : 0;
     score -= pile.Kind() == krePileKind::kTableau ? weights.onTableau * pile.Count() : 0;

@@ -23,16 +23,20 @@ struct Weights {
     int suitRun;    // an in-suit card again for every in-suit card under it: long runs count most
     int beam;       // positions kept at each depth by a beam search; 0 for a best-first search
     int buried = 0; // a card lying above the lowest card of a suit left on the table (a cost)
+    int emptyTableau = 0; // an empty tableau pile, beyond what any empty place is worth
+    int alternate = 0;    // a face-up card one rank below the card under it and of the other colour
 };
 
 // The profiles the solver tries in turn: one that looks to the cards the foundations need next
 // (FreeCell and the Klondike family: on FreeCell it wins deal 178 within 7000 positions where
-// the general one needs 150000, and halves the positions of most other deals), a general one,
+// the general one needs 150000, and halves the positions of most other deals; an empty tableau
+// pile counts more than an empty cell there, which cut the positions of the slowest FreeCell
+// deals by a sixth), a general one,
 // one for the open games where the order within the piles is all (Baker's Dozen, the castles),
 // one for the games that build runs in suit (Spider), one for the games won by clearing the
 // tableau onto a waste (Golf), and the general one again as a beam search (Fan).
 constexpr Weights kProfiles[] = {
-    {"next", 100, 30, 30, 8, 6, 5, 0, 0, 0, 15},
+    {"next", 100, 30, 30, 8, 6, 5, 0, 0, 0, 15, 40},
     {"general", 100, 30, 15, 8, 6, 10, 0, 0, 0},
     {"order", 100, 30, 5, 0, 0, 50, 0, 0, 0},
     {"suits", 100, 40, 50, 2, 20, 0, 0, 10, 50},

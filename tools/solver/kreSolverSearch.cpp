@@ -105,6 +105,69 @@ bool IsTableauInterchangeable(const kreSolitaireGame &game)
     return first != nullptr;
 }
 
+// Whether an action only deals from the stock onto a waste: it takes no card off any other pile.
+bool OnlyDealsFromStock(int action)
+{
+    switch (action) {
+    case kreAction::kNone:
+    case kreAction::kDealStockToWaste:
+    case kreAction::kDealStockToWasteRush:
+    case kreAction::kDealStockToSameWaste:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The foundations and wastes that cards only ever go onto: nothing can be taken from them, and
+// no click of the game takes cards off any pile but the stock, and no rule of the game's own
+// reads such a pile below its top (Golf's rule reads the waste's top card, the FreeCell run
+// limits read the spaces). Only their top card matters to what can follow.
+std::vector<bool> TopOnlyPiles(const kreSolitaireGame &game)
+{
+    const kreTable &table = game.Table();
+    std::vector<bool> topOnly(static_cast<std::size_t>(table.Count()), false);
+    const kreGameSettings &settings = game.Settings();
+    if (settings.legality != kreLegality::kStandard || settings.kludge != kreKludge::kNone ||
+        settings.force != kreForce::kNone ||
+        (settings.update != kreUpdate::kNone && settings.update != kreUpdate::kGolf &&
+         settings.update != kreUpdate::kFreeCell))
+        return topOnly;
+    for (int kind = krePileKind::kFirst; kind <= krePileKind::kLast; ++kind) {
+        if (!OnlyDealsFromStock(settings.actions[kind].quick) || !OnlyDealsFromStock(settings.actions[kind].empty))
+            return topOnly;
+    }
+    for (int p = 0; p < table.Count(); ++p) {
+        if (!OnlyDealsFromStock(table.At(p)->quickAction))
+            return topOnly;
+    }
+    for (int p = 0; p < table.Count(); ++p) {
+        const krePile &pile = *table.At(p);
+        const bool sinkKind = pile.Kind() == krePileKind::kFoundation || pile.Kind() == krePileKind::kWaste;
+        // A pile whose move rule is none gives no run up, whatever else it allows.
+        const bool givesNothing = !pile.takeAllowed || pile.moveSequence == kreSequence::kNone;
+        topOnly[static_cast<std::size_t>(p)] = sinkKind && givesNothing && pile.quickAction == kreAction::kNone;
+    }
+    return topOnly;
+}
+
+// The profiles in the order the search tries them: the one for the games won by clearing the
+// tableau (Golf, the pyramids: their goal is an empty tableau or every card discarded) comes
+// first for those games, the others keep their order.
+std::vector<const kreSolverScore::Weights *> ProfileOrder(const kreSolitaireGame &game)
+{
+    const int goal = game.Settings().goalObject;
+    const bool clears = goal == kreGoalObject::kEmpty || goal == kreGoalObject::kDiscard;
+    std::vector<const kreSolverScore::Weights *> order;
+    for (const kreSolverScore::Weights &weights : kreSolverScore::kProfiles) {
+        if (clears && std::string(weights.name) == "clear")
+            order.insert(order.begin(), &weights);
+        else
+            order.push_back(&weights);
+    }
+    return order;
+}
+
 // The time is read only now and then: it costs more than a step.
 constexpr long kClockEvery = 64;
 
@@ -120,7 +183,8 @@ kreSolverSearch::kreSolverSearch(kreSolitaireGame &game) : m_game(game)
 
 void kreSolverSearch::ResetPosition(const kreSolitaireGame &game, kreSolverPosition &position)
 {
-    position.Reset(game.Table(), IsTableauInterchangeable(game), HasPlaceFreeActions(game));
+    const std::vector<bool> topOnly = TopOnlyPiles(game);
+    position.Reset(game.Table(), IsTableauInterchangeable(game), HasPlaceFreeActions(game), &topOnly);
 }
 
 void kreSolverSearch::Steps(std::vector<Step> &steps) const
@@ -489,7 +553,8 @@ kreSolverSearch::Result kreSolverSearch::SolveByProfiles(const Limits &limits, c
     Result total;
     // Rounds of growing bounds, so that the profile that suits a game is reached early.
     for (long positions = std::min(limits.positions, kFirstRound);; positions = std::min(limits.positions, positions * 10)) {
-        for (const kreSolverScore::Weights &weights : kreSolverScore::kProfiles) {
+        for (const kreSolverScore::Weights *order : ProfileOrder(m_game)) {
+            const kreSolverScore::Weights &weights = *order;
             if (!profile.empty() && profile != weights.name)
                 continue;
             Limits bound = limits;

@@ -81,7 +81,8 @@ public:
     // One search scored by weights. The game is brought back to where it started.
     Result Solve(const Limits &limits, const kreSolverScore::Weights &weights);
 
-    // Searches by the scoring profiles in turn (or by the one named), in rounds: each profile
+    // Searches by the scoring profiles in turn (clear first for a game won by clearing the
+    // tableau or discarding every card; or by the one named alone), in rounds: each profile
     // with a bound of 2000 positions, then ten times as many, up to limits.positions, until a play wins that accept
     // takes (the caller may replay it), the time runs out, or a best-first search has tried
     // every position (no profile can find a win then). The counts add up over the searches.
