@@ -213,7 +213,8 @@ bool kreSolverSearch::Click(const kreCommand &command)
 
 bool kreSolverSearch::Do(const Step &step)
 {
-    const Done done{m_game.History().Position(), m_position.Hash(), step.select.kind != kreCommandKind::kNone ? 2 : 1};
+    const Done done{m_game.History().Position(), m_position.Hash(), step.select.kind != kreCommandKind::kNone ? 2 : 1,
+                    kreSearchStarts::Program()};
     // A card left selected by a click that made no move would pair with the next click.
     m_game.ClearSelection();
     bool made = false;
@@ -255,14 +256,16 @@ void kreSolverSearch::Undo()
     ReturnTo(done);
 }
 
-// Undoes back to the position; where undoing does not give the same table back, the table is
-// rebuilt from the deal, and where even that fails the search cannot go on.
+// Undoes back to the position, with automatic play's starts as they were there; where undoing
+// does not give the same table back, the table is rebuilt from the deal, and where even that
+// fails the search cannot go on.
 bool kreSolverSearch::ReturnTo(const Done &done)
 {
     m_game.Gestures().Cancel();
     m_game.ClearSelection();
     while (m_game.History().Position() > done.historyPosition)
         m_game.Undo();
+    kreSearchStarts::Program() = done.starts;
     m_game.SetGameOver(false);
     m_position.Sync(m_game.Table());
     if (m_position.Hash() == done.hash)

@@ -23,6 +23,7 @@
 // or when cancelled. For long games a profile may ask for a beam search instead: depth by
 // depth, only the best few positions go on.
 
+#include "play/kreAutoPlay.h"
 #include "play/kreLegalCommands.h"
 #include "kreSolverPosition.h"
 #include "kreSolverScore.h"
@@ -123,6 +124,10 @@ private:
         int historyPosition = 0;
         std::uint64_t hash = 0;
         int commands = 1; // the commands the step added to the path
+        // Where automatic play begins asking: kept by the thread, not the table, it decides
+        // which of two cards that could both go up goes first, so the same step from the same
+        // table gives the same position only from the same starts.
+        kreSearchStarts starts;
     };
 
     void AddMoves(const krePile &pile, std::vector<Step> &steps) const;
