@@ -167,6 +167,7 @@ const WinScript kWinScripts[] = {
     {"MonteCarlo1", "win-montecarlo-1.txt", "montecarlo", 1, 52, Manual::kWon},
     {"Pyramid77", "win-pyramid-77.txt", "pyramid", 77, 52, Manual::kWon},
     {"Indian8", "win-indian-8.txt", "indian", 8, 104, Manual::kRefused},
+    {"Matrimony24", "win-matrimony-24.txt", "matrimony", 24, 104, Manual::kUnwon},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scripts, WinScriptsTest, testing::ValuesIn(kWinScripts),
