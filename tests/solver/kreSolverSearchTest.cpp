@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -271,6 +272,53 @@ TEST(kreSolverUndoTest, StandardAutoplaySearchRestoresEveryPosition)
     const kreSolverSearch::Result result = search.Solve(limits, kreSolverScore::kProfiles[0]);
     EXPECT_NE(result.outcome, kreSolverSearch::Outcome::kFailed);
     EXPECT_GT(result.expanded, 5);
+}
+
+bool SameStarts(const kreSearchStarts &a, const kreSearchStarts &b)
+{
+    return a.autoPlay == b.autoPlay && std::equal(std::begin(a.hint), std::end(a.hint), std::begin(b.hint)) &&
+           std::equal(std::begin(a.pairHint), std::end(a.pairHint), std::begin(b.pairHint));
+}
+
+// Automatic play asks first the pile that gave the last card, a start the thread keeps and the
+// table does not show. In Matrimony, two decks, two cards alike may both be able to go up, and
+// the start decides which goes: a step undone must give the start back, or the same step made
+// again can reach another position.
+TEST(kreSolverStartsTest, StepUndoneGivesAutomaticPlayItsStartBack)
+{
+    Dealt dealt("matrimony", 2);
+    ASSERT_TRUE(dealt.IsStarted());
+    kreSolverSearch search(dealt.Game());
+    std::vector<kreSolverSearch::Step> steps;
+    search.Steps(steps);
+    ASSERT_FALSE(steps.empty());
+    const kreSearchStarts before = kreSearchStarts::Program();
+    bool moved = false;
+    for (const kreSolverSearch::Step &step : steps) {
+        const std::string text = kreLegalCommands::Format(step.command);
+        ASSERT_TRUE(search.Do(step)) << text;
+        moved = moved || !SameStarts(kreSearchStarts::Program(), before);
+        search.Undo();
+        EXPECT_TRUE(SameStarts(kreSearchStarts::Program(), before)) << text;
+    }
+    // The deal is one where a step moves the start at all.
+    EXPECT_TRUE(moved);
+}
+
+// The whole search on that deal went back and forth between positions without losing its way;
+// it stopped after 12 positions when a step made again reached another position.
+TEST(kreSolverStartsTest, SearchRestoresEveryPositionWithAutomaticPlay)
+{
+    Dealt dealt("matrimony", 2);
+    ASSERT_TRUE(dealt.IsStarted());
+    kreSolverSearch search(dealt.Game());
+    kreSolverSearch::Limits limits;
+    limits.positions = 1000;
+    limits.seconds = 60;
+    const kreSolverSearch::Result result = search.Solve(limits, kreSolverScore::kProfiles[0]);
+    EXPECT_NE(result.outcome, kreSolverSearch::Outcome::kFailed);
+    EXPECT_GT(result.expanded, 12);
+    EXPECT_EQ(dealt.Game().History().Position(), 0);
 }
 
 struct Deal {

@@ -177,6 +177,7 @@ const WinScript kWinScripts[] = {
     {"Eighteens4", "win-eighteens-4.txt", "eighteens", 4, 52, Manual::kWon},
     {"Accordion2", "win-accordion-2.txt", "accordion", 2, 52, Manual::kWon},
     {"KingsWay8", "win-kingsway-8.txt", "kingsway", 8, 96, Manual::kWon},
+    {"Matrimony24", "win-matrimony-24.txt", "matrimony", 24, 104, Manual::kUnwon},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scripts, WinScriptsTest, testing::ValuesIn(kWinScripts),

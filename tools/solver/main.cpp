@@ -11,6 +11,7 @@
 #include "clCompiler.h"
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -127,17 +128,20 @@ bool StartGame(const kreCliCatalogue &catalogue, const Arguments &arguments, kre
     return true;
 }
 
-// The play carried out on a fresh deal, command after command, as quillon-cli replays a script.
+// The play carried out on a fresh deal, command after command, as quillon-cli replays a script
+// in a program of its own: automatic play's starts begin at the first piles, and the search's
+// are left as they were.
 bool ReplaysToWin(const kreCliCatalogue &catalogue, const Arguments &arguments, const std::vector<kreCommand> &play)
 {
+    const kreSearchStarts searchStarts = kreSearchStarts::Program();
+    kreSearchStarts::Reset();
     kreCliGame game;
-    if (!StartGame(catalogue, arguments, game))
-        return false;
-    for (const kreCommand &command : play) {
-        if (!kreLegalCommands::Execute(game.Game(), command).legal)
-            return false;
-    }
-    return game.Game().IsWon();
+    bool won = StartGame(catalogue, arguments, game);
+    for (std::size_t i = 0; won && i < play.size(); ++i)
+        won = kreLegalCommands::Execute(game.Game(), play[i]).legal;
+    won = won && game.Game().IsWon();
+    kreSearchStarts::Program() = searchStarts;
+    return won;
 }
 
 const char *OutcomeText(kreSolverSearch::Outcome outcome)
