@@ -50,6 +50,13 @@ int Recurse(int n)
 
 [[noreturn]] void Throw() { throw std::runtime_error("nobody catches this"); }
 
+// The processor's trap is what is tested, so the undefined-behaviour checker of a sanitizer build
+// must not stop the division first.
+__attribute__((no_sanitize("integer-divide-by-zero"))) int Divide(int dividend, int divisor)
+{
+    return dividend / divisor;
+}
+
 // Every access goes through volatile objects, so the optimiser keeps each fault as written.
 void Fault(const std::string &kind)
 {
@@ -62,7 +69,7 @@ void Fault(const std::string &kind)
     else if (kind == "write")
         *nowhere = 1;
     else if (kind == "divide")
-        result = one / zero;
+        result = Divide(one, zero);
     else if (kind == "illegal")
         asm volatile("ud2");
     else if (kind == "abort")

@@ -1,17 +1,19 @@
 #pragma once
 // A one-shot answerer on a loopback port: takes one request on a thread of its own, keeps its
 // bytes, and answers with canned bytes (or nothing, for time-outs). Stopped and joined by its
-// destructor.
+// destructor. The thread is a QThread: Qt keeps the data of a thread it did not start (its
+// sockets live there) until the process ends, which the leak checker reports.
 
 #include <QByteArray>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 
 #include <atomic>
 #include <future>
+#include <memory>
 #include <string>
-#include <thread>
 
 class FakeScoreServer {
 public:
@@ -21,7 +23,7 @@ public:
     {
         std::promise<unsigned short> ready;
         std::future<unsigned short> port = ready.get_future();
-        m_thread = std::thread([this, answer = std::move(answer), silent, &ready]() {
+        m_thread.reset(QThread::create([this, answer = std::move(answer), silent, &ready]() {
             QTcpServer server;
             server.listen(QHostAddress::LocalHost, 0);
             ready.set_value(server.serverPort());
@@ -42,13 +44,14 @@ public:
             if (socket->state() != QAbstractSocket::UnconnectedState)
                 socket->waitForDisconnected(1000);
             delete socket;
-        });
+        }));
+        m_thread->start();
         m_port = port.get();
     }
     ~FakeScoreServer()
     {
         m_stop = true;
-        m_thread.join();
+        m_thread->wait();
     }
 
     unsigned short Port() const { return m_port; }
@@ -68,7 +71,7 @@ private:
         return m_request.size() - end - 4 >= std::stoul(m_request.substr(length + 16));
     }
 
-    std::thread m_thread;
+    std::unique_ptr<QThread> m_thread;
     std::atomic<bool> m_stop{false};
     unsigned short m_port = 0;
     std::string m_request;
