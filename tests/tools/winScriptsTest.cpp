@@ -177,6 +177,8 @@ const WinScript kWinScripts[] = {
     {"Eighteens4", "win-eighteens-4.txt", "eighteens", 4, 52, Manual::kWon},
     {"Accordion2", "win-accordion-2.txt", "accordion", 2, 52, Manual::kWon},
     {"KingsWay8", "win-kingsway-8.txt", "kingsway", 8, 96, Manual::kWon},
+    {"VirginiaReel9", "win-virginiareel-9.txt", "virginiareel", 9, 104, Manual::kRefused},
+    {"FortyThieves58", "win-fortythieves-58.txt", "fortythieves", 58, 104, Manual::kRefused},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scripts, WinScriptsTest, testing::ValuesIn(kWinScripts),
