@@ -179,6 +179,7 @@ const WinScript kWinScripts[] = {
     {"KingsWay8", "win-kingsway-8.txt", "kingsway", 8, 96, Manual::kWon},
     {"VirginiaReel9", "win-virginiareel-9.txt", "virginiareel", 9, 104, Manual::kRefused},
     {"FortyThieves58", "win-fortythieves-58.txt", "fortythieves", 58, 104, Manual::kRefused},
+    {"AnnoDomini52", "win-annodomini-52.txt", "annodomini", 52, 52, Manual::kRefused},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scripts, WinScriptsTest, testing::ValuesIn(kWinScripts),
