@@ -178,6 +178,9 @@ const WinScript kWinScripts[] = {
     {"Accordion2", "win-accordion-2.txt", "accordion", 2, 52, Manual::kWon},
     {"KingsWay8", "win-kingsway-8.txt", "kingsway", 8, 96, Manual::kWon},
     {"Matrimony24", "win-matrimony-24.txt", "matrimony", 24, 104, Manual::kUnwon},
+    {"VirginiaReel9", "win-virginiareel-9.txt", "virginiareel", 9, 104, Manual::kRefused},
+    {"FortyThieves58", "win-fortythieves-58.txt", "fortythieves", 58, 104, Manual::kRefused},
+    {"AnnoDomini52", "win-annodomini-52.txt", "annodomini", 52, 52, Manual::kRefused},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scripts, WinScriptsTest, testing::ValuesIn(kWinScripts),
