@@ -204,6 +204,9 @@ void kreGameScreen::Shutdown()
     if (m_table != nullptr) {
         m_table->SetInput(nullptr);
         m_owner.RemoveScreenWidget(m_table);
+        // The widget goes later (this may run inside one of its own events); the display it
+        // shows goes with this screen now.
+        m_table->ReleaseDisplay();
         m_table->deleteLater();
         m_table = nullptr;
     }

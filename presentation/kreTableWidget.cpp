@@ -76,7 +76,21 @@ kreTableWidget::kreTableWidget(clDisplay &display, QWidget *parent) : QWidget(pa
 
 kreTableWidget::~kreTableWidget()
 {
+    if (!m_released)
+        m_display.SetInvalidateHandler(nullptr);
+}
+
+void kreTableWidget::ReleaseDisplay()
+{
+    if (m_released)
+        return;
     m_display.SetInvalidateHandler(nullptr);
+    m_autoScroll->stop();
+    m_horizontal->disconnect(this);
+    m_vertical->disconnect(this);
+    m_input = nullptr;
+    m_pending.clear();
+    m_released = true;
 }
 
 kreTablePoint kreTableWidget::ToTable(const QPointF &position) const
@@ -148,6 +162,23 @@ void kreTableWidget::resizeEvent(QResizeEvent *)
 
 bool kreTableWidget::event(QEvent *event)
 {
+    // Every event that would read the display; the deferred deletion itself still goes through.
+    if (m_released) {
+        switch (event->type()) {
+        case QEvent::Paint:
+        case QEvent::Resize:
+        case QEvent::ScreenChangeInternal:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::KeyPress:
+        case QEvent::Wheel:
+            return true;
+        default:
+            return QWidget::event(event);
+        }
+    }
     if (event->type() == QEvent::ScreenChangeInternal && m_display.IsInitialized())
         SyncSize();
     // Tab is a pile's key on the table, not a move of the focus.

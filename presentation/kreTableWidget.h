@@ -40,6 +40,9 @@ public:
     QImage SurfaceImage() const;
     // Tells the display the widget's size and screen: call after the display is initialised.
     void SyncSize();
+    // The screen that owns the display is going and the widget is deleted later: from now on the
+    // widget never reaches the display again, not even from its destructor.
+    void ReleaseDisplay();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -71,5 +74,6 @@ private:
     double m_ratio = 1.0;
     int m_depth = 0;
     bool m_updatingScroll = false;
+    bool m_released = false;
     std::vector<Action> m_pending;
 };
