@@ -408,7 +408,9 @@ TEST_P(kreSolverScriptTest, PrintedWinIsWonThroughThePlayer)
     const Deal &c = GetParam();
     const fs::path script = fs::path(testing::TempDir()) / ("solve-" + NameOf(c) + ".txt");
     const std::string deal = std::string(c.game) + " " + std::to_string(c.number);
-    const cliRun::Outcome solved = cliRun::Run(cliRun::Quote(kSolver.string()) + " " + deal + " --defs " +
+    // Bounded by positions only: a slow build (the sanitizers) on a busy machine ran out of the
+    // default time on deals it wins in a second.
+    const cliRun::Outcome solved = cliRun::Run(cliRun::Quote(kSolver.string()) + " " + deal + " --seconds 3600 --defs " +
                                                cliRun::Quote(kGames) + " 2>&1 > " + cliRun::Quote(script.string()) +
                                                "; echo \"status $?\"");
     ASSERT_NE(solved.output.find("status 0\n"), std::string::npos) << solved.output;
