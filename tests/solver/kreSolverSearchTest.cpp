@@ -243,36 +243,51 @@ TEST(kreSolverPairTest, SelectingClickLeavesNothingSelected)
     EXPECT_FALSE(dealt.Game().Table().Pile(krePileKind::kTableau, 23)->IsEmpty());
 }
 
-// Pyramid's search went from position to position without losing its way; it stopped after 73
-// positions when a click paired with a card an earlier, undone click had left selected.
-TEST(kreSolverPairTest, PairingSearchRestoresEveryPosition)
+// Searches that go back and forth between positions without losing their way ("a position
+// could not be restored" stops a search).
+struct RestoreCase {
+    const char *name;
+    const char *game;
+    int number;
+    long positions; // the search's bound
+    long expanded;  // more than the search reached before its fault was mended
+};
+
+const RestoreCase kRestoreCases[] = {
+    // It stopped after 73 positions when a click paired with a card an earlier, undone click
+    // had left selected.
+    {"PyramidPairs", "pyramid", 1, 1500, 1000},
+    // Automatic play asks first the pile that gave its last card: the search lost its way after
+    // one position when an undone step left that pile behind for the next.
+    {"SeniorWranglerAutoplay", "seniorwrangler", 2, 200, 5},
+    // The same start, deciding which of two cards alike goes up: it stopped after 12 positions.
+    {"MatrimonyTwoDecks", "matrimony", 2, 1000, 12},
+};
+
+std::ostream &operator<<(std::ostream &out, const RestoreCase &c)
 {
-    Dealt dealt("pyramid", 1);
+    return out << c.game << ' ' << c.number;
+}
+
+class kreSolverRestoreTest : public testing::TestWithParam<RestoreCase> {};
+
+TEST_P(kreSolverRestoreTest, SearchRestoresEveryPosition)
+{
+    const RestoreCase &c = GetParam();
+    Dealt dealt(c.game, c.number);
     ASSERT_TRUE(dealt.IsStarted());
     kreSolverSearch search(dealt.Game());
     kreSolverSearch::Limits limits;
-    limits.positions = 1500;
+    limits.positions = c.positions;
     limits.seconds = 60;
     const kreSolverSearch::Result result = search.Solve(limits, kreSolverScore::kProfiles[0]);
     EXPECT_NE(result.outcome, kreSolverSearch::Outcome::kFailed);
-    EXPECT_GT(result.expanded, 1000);
+    EXPECT_GT(result.expanded, c.expanded);
     EXPECT_EQ(dealt.Game().History().Position(), 0);
 }
 
-// Senior Wrangler's automatic play asks first the pile that gave its last card: the search lost
-// its way after one position when an undone step left that pile behind for the next.
-TEST(kreSolverUndoTest, StandardAutoplaySearchRestoresEveryPosition)
-{
-    Dealt dealt("seniorwrangler", 2);
-    ASSERT_TRUE(dealt.IsStarted());
-    kreSolverSearch search(dealt.Game());
-    kreSolverSearch::Limits limits;
-    limits.positions = 200;
-    limits.seconds = 60;
-    const kreSolverSearch::Result result = search.Solve(limits, kreSolverScore::kProfiles[0]);
-    EXPECT_NE(result.outcome, kreSolverSearch::Outcome::kFailed);
-    EXPECT_GT(result.expanded, 5);
-}
+INSTANTIATE_TEST_SUITE_P(Searches, kreSolverRestoreTest, testing::ValuesIn(kRestoreCases),
+                         [](const testing::TestParamInfo<RestoreCase> &param) { return std::string(param.param.name); });
 
 bool SameStarts(const kreSearchStarts &a, const kreSearchStarts &b)
 {
@@ -303,22 +318,6 @@ TEST(kreSolverStartsTest, StepUndoneGivesAutomaticPlayItsStartBack)
     }
     // The deal is one where a step moves the start at all.
     EXPECT_TRUE(moved);
-}
-
-// The whole search on that deal went back and forth between positions without losing its way;
-// it stopped after 12 positions when a step made again reached another position.
-TEST(kreSolverStartsTest, SearchRestoresEveryPositionWithAutomaticPlay)
-{
-    Dealt dealt("matrimony", 2);
-    ASSERT_TRUE(dealt.IsStarted());
-    kreSolverSearch search(dealt.Game());
-    kreSolverSearch::Limits limits;
-    limits.positions = 1000;
-    limits.seconds = 60;
-    const kreSolverSearch::Result result = search.Solve(limits, kreSolverScore::kProfiles[0]);
-    EXPECT_NE(result.outcome, kreSolverSearch::Outcome::kFailed);
-    EXPECT_GT(result.expanded, 12);
-    EXPECT_EQ(dealt.Game().History().Position(), 0);
 }
 
 struct Deal {
