@@ -228,7 +228,10 @@ void kreInterface::SetMenu(int resource)
     m_menu.SetAsWindowMenu(m_window.get());
     if (resource == kreResource::kListMenu)
         m_menu.Check(kClimbMode, m_settings.Player().climbmode);
-    delete old;
+    // The command that changes the menu often comes from the old menu itself (Game > Exit back
+    // to the list), which Qt still uses when the command's handler returns.
+    if (old != nullptr)
+        old->deleteLater();
 }
 
 QMenu *kreInterface::PopupMenu(int resource)
